@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+// Reading the corpus documents: UTF-8 JSON Lines, one record per line, read by a plain-text field
+// finder rather than a JSON parser, so that every corpus reads the same way it always has.
+namespace AstroCore {
+
+// The whole file as strict UTF-8; a leading byte-order mark stays as U+FEFF.
+QString ReadUtf8File(const QString& path);
+
+// The string value of the first quoted occurrence of the key in the line, escapes decoded; empty when
+// the key, the colon after it or a string value is missing.
+QString JsonStringField(QStringView line, QStringView key);
+// Decodes the JSON escapes of a raw string value; backslash-n gives CR LF.
+QString JsonUnescape(QStringView raw);
+
+// A "yyyy-mm-dd" date read by fixed positions: day (units 9–10), month (6–7), year (1–4).
+QDate ParseIsoDate(QStringView text);
+
+// Single line breaks become spaces, runs of two or more become one paragraph break (CR LF CR LF),
+// runs of spaces collapse, and the ends are trimmed.
+QString NormalizeText(QString text);
+
+} // namespace AstroCore

@@ -1,0 +1,48 @@
+#include "horoscope/SeededRandom.h"
+
+#include <cstdlib>
+
+namespace AstroCore {
+
+namespace {
+constexpr qint64 Modulus = 2147483647;
+constexpr qint64 SeedMultiplier = 131;
+constexpr qint64 StepMultiplier = 48271;
+} // namespace
+
+void SeedRandom(RandomState& state, QStringView seedText)
+{
+    qint64 hash = 0;
+    for (const QChar unit : seedText)
+        hash = (hash * SeedMultiplier + unit.unicode()) % Modulus;
+    state = hash <= 0 ? 1 : hash;
+}
+
+int NextRandom(RandomState& state)
+{
+    state = (state * StepMultiplier) % Modulus;
+    return int(state);
+}
+
+int RandomBelow(RandomState& state, int bound)
+{
+    if (bound <= 0)
+        return 0;
+    return NextRandom(state) % bound;
+}
+
+int SeasonalWeight(const QDate& week, const QDate& itemWeekStart)
+{
+    int distance = std::abs(week.dayOfYear() - itemWeekStart.dayOfYear());
+    if (distance > 183)
+        distance = 366 - distance;
+    if (distance <= 21)
+        return 4;
+    if (distance <= 45)
+        return 3;
+    if (distance <= 75)
+        return 2;
+    return 1;
+}
+
+} // namespace AstroCore

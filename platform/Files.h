@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace Platform {
+
+// The whole content of a file. Fails with the platform's messages, checking the path first
+// (too long, bad colon, empty, invalid characters, missing folder, missing file), then opening,
+// the size limit of 2 GiB and the read itself.
+QByteArray ReadFileBytes(const QString& path);
+
+// Replaces the file with exactly these bytes, or leaves the earlier file as it was: the bytes go to
+// a temporary file beside it that is renamed over the target only once everything is written.
+void WriteFileBytes(const QString& path, QByteArrayView bytes);
+
+} // namespace Platform

@@ -1,0 +1,137 @@
+#include "platform/TextRules.h"
+
+#include "platform/Error.h"
+
+#include <limits>
+
+namespace Platform {
+
+QStringView TrimmedView(QStringView text) noexcept
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsWhiteUnit(text[first]))
+        ++first;
+    while (last > first && IsWhiteUnit(text[last - 1]))
+        --last;
+    return text.sliced(first, last - first);
+}
+
+QString Trimmed(QStringView text)
+{
+    return TrimmedView(text).toString();
+}
+
+bool IsBlank(QStringView text) noexcept
+{
+    return TrimmedView(text).isEmpty();
+}
+
+static constexpr char16_t LatinUpper(char16_t c) noexcept
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+bool SameTextLatin(QStringView a, QStringView b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (LatinUpper(a[i].unicode()) != LatinUpper(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+QChar LowerUnit(QChar c) noexcept
+{
+    return c.isSurrogate() ? c : c.toLower();
+}
+
+QChar UpperUnit(QChar c) noexcept
+{
+    return c.isSurrogate() ? c : c.toUpper();
+}
+
+QString LowerCased(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result[i] = LowerUnit(text[i]);
+    return result;
+}
+
+QList<QStringView> SplitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.sliced(start, i - start));
+            i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+static int HexDigitValue(QChar c) noexcept
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+std::optional<int> TryTextToInt(QStringView text) noexcept
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == text.size())
+        return std::nullopt;
+
+    const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return int(negative ? -value : value);
+}
+
+int TextToInt(QStringView text)
+{
+    if (const auto value = TryTextToInt(text))
+        return *value;
+    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+} // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Text rules of the program. Everything counts UTF-16 code units, exactly what QString holds.
+namespace Platform {
+
+// Code units up to U+0020 (space, tab, CR, LF and the other control codes) count as white space;
+// U+00A0 and the other Unicode spaces do not.
+constexpr bool IsWhiteUnit(QChar c) noexcept
+{
+    return c.unicode() <= 0x20;
+}
+
+QStringView TrimmedView(QStringView text) noexcept;
+QString Trimmed(QStringView text);
+bool IsBlank(QStringView text) noexcept;
+
+// Equality that folds only the Latin letters a-z to A-Z; Cyrillic and everything else must match exactly.
+bool SameTextLatin(QStringView a, QStringView b) noexcept;
+
+// Simple case mapping of single code units: lengths and positions never change.
+QChar LowerUnit(QChar c) noexcept;
+QChar UpperUnit(QChar c) noexcept;
+QString LowerCased(QStringView text);
+
+// Lines end at CR LF, a lone CR or a lone LF; a break at the very end adds no empty line,
+// and LF followed by CR is two breaks.
+QList<QStringView> SplitLines(QStringView text);
+
+// The classic text-to-integer rule: leading spaces, an optional sign, decimal digits or a
+// hexadecimal number introduced by $, x, X, 0x or 0X, and nothing after the digits.
+std::optional<int> TryTextToInt(QStringView text) noexcept;
+// As TryTextToInt, failing with "'<text>' is not a valid integer value".
+int TextToInt(QStringView text);
+
+} // namespace Platform

@@ -1,0 +1,95 @@
+#include "platform/Utf8.h"
+
+#include "platform/Error.h"
+
+namespace Platform {
+
+static const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+[[noreturn]] static void FailNoMapping()
+{
+    throw Error(
+        QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
+}
+
+// Length of the sequence that a lead byte opens, and the allowed range of the byte after it
+// (the ranges that exclude overlong forms, surrogates and values above U+10FFFF).
+struct LeadByteRule
+{
+    int length;
+    uchar secondMin;
+    uchar secondMax;
+};
+
+static LeadByteRule RuleFor(uchar lead) noexcept
+{
+    if (lead <= 0x7F)
+        return {1, 0, 0};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {3, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {4, 0x80, 0xBF};
+    if (lead == 0xF4)
+        return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
+{
+    if (bom == ByteOrderMark::Skip && bytes.startsWith(Utf8Bom))
+        bytes = bytes.sliced(Utf8Bom.size());
+
+    // At most one UTF-16 code unit per byte, so the text is written into a buffer of that size.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const uchar lead = uchar(bytes[i]);
+        const LeadByteRule rule = RuleFor(lead);
+        if (rule.length == 0 || i + rule.length > size)
+            FailNoMapping();
+        if (rule.length == 1) {
+            *out++ = lead;
+            ++i;
+            continue;
+        }
+        const uchar second = uchar(bytes[i + 1]);
+        if (second < rule.secondMin || second > rule.secondMax)
+            FailNoMapping();
+        char32_t codePoint = lead & (0xFF >> (rule.length + 1));
+        codePoint = (codePoint << 6) | (second & 0x3F);
+        for (int k = 2; k < rule.length; ++k) {
+            const uchar next = uchar(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                FailNoMapping();
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        if (codePoint > 0xFFFF) {
+            *out++ = QChar::highSurrogate(codePoint);
+            *out++ = QChar::lowSurrogate(codePoint);
+        } else {
+            *out++ = char16_t(codePoint);
+        }
+        i += rule.length;
+    }
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return text;
+}
+
+QByteArray EncodeUtf8WithBom(QStringView text)
+{
+    QByteArray bytes = Utf8Bom.toByteArray();
+    bytes.append(text.toUtf8());
+    return bytes;
+}
+
+} // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace Platform {
+
+// What to do with the byte-order mark EF BB BF at the start of the bytes.
+enum class ByteOrderMark {
+    Keep, // decoded like any character: the text starts with U+FEFF
+    Skip, // dropped before decoding
+};
+
+// Strict UTF-8: overlong forms, surrogates, code points above U+10FFFF, stray continuation bytes and
+// a truncated final sequence all fail with the platform's "No mapping…" message; nothing is replaced.
+QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom);
+
+// The bytes of every file the program writes: EF BB BF, then the text in UTF-8.
+QByteArray EncodeUtf8WithBom(QStringView text);
+
+} // namespace Platform

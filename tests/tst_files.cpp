@@ -1,0 +1,211 @@
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Platform;
+
+namespace {
+
+QString MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QByteArray ContentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QString Suffix = QStringLiteral("\r\n[%1]");
+
+} // namespace
+
+class tst_Files : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readsBytesUnchanged();
+    void readRefusals_data();
+    void readRefusals();
+    void readUnreadableFile();
+    void writeReplacesWholeFile();
+    void writeRefusals_data();
+    void writeRefusals();
+    void writeIntoReadOnlyTargets();
+    void shortWriteKeepsEarlierFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_Files::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_Files::readsBytesUnchanged()
+{
+    const QString path = m_dir->filePath(QStringLiteral("data.jsonl"));
+    const QByteArray bytes("\xEF\xBB\xBF{\"a\": 1}\r\n\xFF", 14);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(ReadFileBytes(path), bytes);
+}
+
+void tst_Files::readRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("namesPath");
+    const QString longName(MaxPathLength(), u'a');
+    QTest::newRow("too long, before the colon check")
+        << longName + u':' << "The specified path is too long" << true;
+    QTest::newRow("colon, before invalid characters") << "a:b?"
+                                                      << "The path format is not supported" << false;
+    QTest::newRow("invalid character") << "a?b"
+                                       << "Invalid characters in path" << true;
+    QTest::newRow("control character") << "a\tb"
+                                       << "Invalid characters in path" << true;
+    QTest::newRow("missing folder") << "nowhere/corpus.jsonl"
+                                    << "The specified path was not found" << true;
+    QTest::newRow("missing file") << "corpus.jsonl"
+                                  << "The specified file was not found" << true;
+    QTest::newRow("folder is no file") << "folder"
+                                       << "The specified file was not found" << true;
+}
+
+void tst_Files::readRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(bool, namesPath);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    const QString path = m_dir->path() + u'/' + name;
+    QCOMPARE(MessageOf([&] { ReadFileBytes(path); }), namesPath ? message + Suffix.arg(path) : message);
+}
+
+void tst_Files::readUnreadableFile()
+{
+    QCOMPARE(MessageOf([] { ReadFileBytes(QString()); }), QStringLiteral("Path is empty"));
+    if (geteuid() == 0)
+        QSKIP("root may read any file");
+    const QString path = m_dir->filePath(QStringLiteral("locked.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    QCOMPARE(MessageOf([&] { ReadFileBytes(path); }),
+             QStringLiteral("Cannot open file \"%1\". Permission denied").arg(FullPath(path)) +
+                 Suffix.arg(path));
+}
+
+void tst_Files::writeReplacesWholeFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("out.txt"));
+    WriteFileBytes(path, "a much longer first content");
+    WriteFileBytes(path, "second");
+    QCOMPARE(ContentOf(path), QByteArray("second"));
+    QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
+}
+
+void tst_Files::writeRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("namesPath");
+    QTest::newRow("missing folder") << "nowhere/out.txt"
+                                    << "The specified path was not found" << true;
+    QTest::newRow("invalid character") << "out|.txt"
+                                       << "Invalid characters in path" << true;
+    QTest::newRow("colon") << "out:1.txt"
+                           << "The path format is not supported" << false;
+    QTest::newRow("folder of that name") << "folder"
+                                         << "Cannot create file \"%1\". Is a directory" << true;
+}
+
+void tst_Files::writeRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(bool, namesPath);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder/inside")));
+    const QString path = m_dir->path() + u'/' + name;
+    if (message.contains(QStringLiteral("%1")))
+        message = message.arg(FullPath(path));
+    QCOMPARE(MessageOf([&] { WriteFileBytes(path, "x"); }), namesPath ? message + Suffix.arg(path) : message);
+    QCOMPARE(EntriesOf(m_dir->path()), QStringList{"folder"});
+    QCOMPARE(EntriesOf(m_dir->filePath(QStringLiteral("folder"))), QStringList{"inside"});
+}
+
+void tst_Files::writeIntoReadOnlyTargets()
+{
+    if (geteuid() == 0)
+        QSKIP("root may write any file");
+    const QString path = m_dir->filePath(QStringLiteral("out.txt"));
+    WriteFileBytes(path, "earlier");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QCOMPARE(MessageOf([&] { WriteFileBytes(path, "later"); }),
+             QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) +
+                 Suffix.arg(path));
+    QCOMPARE(ContentOf(path), QByteArray("earlier"));
+
+    // A folder that may not be written: the temporary file cannot be made beside the target.
+    const QString lockedFolder = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(lockedFolder));
+    QVERIFY(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString inLocked = lockedFolder + QStringLiteral("/out.txt");
+    QCOMPARE(MessageOf([&] { WriteFileBytes(inLocked, "x"); }),
+             QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(inLocked)) +
+                 Suffix.arg(inLocked));
+    QVERIFY(QFile::setPermissions(lockedFolder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+void tst_Files::shortWriteKeepsEarlierFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("out.txt"));
+    WriteFileBytes(path, "earlier");
+
+    // A file size limit makes the write stop short, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString message = MessageOf([&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(message, QStringLiteral("Stream write error: File too large"));
+    QCOMPARE(ContentOf(path), QByteArray("earlier"));
+    QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
+}
+
+QTEST_GUILESS_MAIN(tst_Files)
+#include "tst_files.moc"
