@@ -129,4 +129,14 @@ QString NormalizeText(QString text)
     return Platform::Trimmed(text);
 }
 
+void ForEachDatedLine(QStringView document,
+                      const std::function<void(QStringView line, const QDate& weekStart)>& onLine)
+{
+    for (const QStringView line : Platform::SplitLines(document)) {
+        if (Platform::IsBlank(line))
+            continue;
+        onLine(line, ParseIsoDate(JsonStringField(line, u"week_start")));
+    }
+}
+
 } // namespace AstroCore

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // Reading the corpus documents: UTF-8 JSON Lines, one record per line, read by a plain-text field
 // finder rather than a JSON parser, so that every corpus reads the same way it always has.
 namespace AstroCore {
@@ -23,5 +25,11 @@ QDate ParseIsoDate(QStringView text);
 // Single line breaks become spaces, runs of two or more become one paragraph break (CR LF CR LF),
 // runs of spaces collapse, and the ends are trimmed.
 QString NormalizeText(QString text);
+
+// Walks the records of a corpus document: every non-blank line, with its "week_start" read before
+// anything else. An unreadable date ends the whole walk with its error, even on a line that would
+// otherwise be dropped.
+void ForEachDatedLine(QStringView document,
+                      const std::function<void(QStringView line, const QDate& weekStart)>& onLine);
 
 } // namespace AstroCore

@@ -1,5 +1,7 @@
 #include "horoscope/SeededRandom.h"
 
+#include "horoscope/DateForms.h"
+
 #include <cstdlib>
 
 namespace AstroCore {
@@ -29,6 +31,16 @@ int RandomBelow(RandomState& state, int bound)
     if (bound <= 0)
         return 0;
     return NextRandom(state) % bound;
+}
+
+RandomState SeededForWeek(QStringView kind, const QString& installationId, const QDate& week,
+                          QStringView suffix)
+{
+    const QChar separator = u'|';
+    RandomState state = 0;
+    SeedRandom(state, kind.toString() + separator + installationId + separator + FormatSeedDate(week) +
+                          separator + suffix.toString());
+    return state;
 }
 
 int SeasonalWeight(const QDate& week, const QDate& itemWeekStart)

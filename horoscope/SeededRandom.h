@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QStringView>
 
 // The one deterministic generator behind every choice the program makes. A state is seeded from a
@@ -16,6 +17,11 @@ void SeedRandom(RandomState& state, QStringView seedText);
 int NextRandom(RandomState& state);
 // A plain remainder of the next value, 0..bound−1; a bound of 0 or less gives 0 and takes no step.
 int RandomBelow(RandomState& state, int bound);
+
+// A state seeded from the seed text kind|installation|yyyy-mm-dd|suffix, where kind is "weekly",
+// "daily" or "jokes" and the suffix names the sign, the weekday or the joke count.
+RandomState SeededForWeek(QStringView kind, const QString& installationId, const QDate& week,
+                          QStringView suffix);
 
 // 4, 3, 2 or 1 as the two dates' days of the year lie up to 21, 45, 75 or more days apart,
 // measured round the year (366 days in every year).
