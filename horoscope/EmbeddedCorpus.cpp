@@ -1,0 +1,113 @@
+#include "horoscope/EmbeddedCorpus.h"
+
+#include "horoscope/AstroEmbeddedData.h"
+#include "platform/Error.h"
+#include "platform/Utf8.h"
+
+#include <QByteArray>
+#include <QScopeGuard>
+
+#include <array>
+
+#include <zlib.h>
+
+namespace AstroCore {
+
+namespace {
+
+constexpr std::array<qint8, 256> Base64Values = [] {
+    std::array<qint8, 256> values{};
+    values.fill(-1);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i)
+        values[uchar(alphabet[i])] = qint8(i);
+    return values;
+}();
+
+// Every character outside the alphabet, "=" included, is skipped wherever it stands, so line breaks
+// or padding inside the text change nothing; a last group of two or three characters gives one or
+// two bytes, a single left-over character nothing.
+QByteArray DecodeBase64Leniently(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() / 4 * 3 + 2);
+    quint32 group = 0;
+    int bits = 0;
+    for (const QChar c : text) {
+        const qint8 value = c.unicode() <= 0xFF ? Base64Values[c.unicode()] : qint8(-1);
+        if (value < 0)
+            continue;
+        group = (group << 6) | quint32(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.append(char((group >> bits) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+[[noreturn]] void FailDataError()
+{
+    throw Platform::Error(QStringLiteral("data error"));
+}
+
+// One zlib stream, inflated in one pass. Bytes after the end of the stream are ignored.
+QByteArray Inflate(const QByteArray& stream)
+{
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK)
+        FailDataError();
+    const auto release = qScopeGuard([&] { inflateEnd(&inflater); });
+
+    QByteArray document;
+    document.resize(std::max<qsizetype>(stream.size() * 6, 4096));
+    inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
+    inflater.avail_in = uInt(stream.size());
+    for (;;) {
+        if (qsizetype(inflater.total_out) == document.size())
+            document.resize(document.size() * 2);
+        inflater.next_out = reinterpret_cast<Bytef*>(document.data()) + inflater.total_out;
+        inflater.avail_out = uInt(document.size() - qsizetype(inflater.total_out));
+        const int status = inflate(&inflater, Z_NO_FLUSH);
+        if (status == Z_STREAM_END)
+            break;
+        // A stream that runs out of input before its end is as damaged as a corrupt one.
+        if (status != Z_OK)
+            FailDataError();
+    }
+    document.truncate(qsizetype(inflater.total_out));
+    return document;
+}
+
+} // namespace
+
+QString JoinChunks(ChunkArray chunks)
+{
+    qsizetype length = 0;
+    for (const QLatin1String chunk : chunks)
+        length += chunk.size();
+    QString text;
+    text.reserve(length);
+    for (const QLatin1String chunk : chunks)
+        text.append(chunk);
+    return text;
+}
+
+QString DecodeEmbeddedCorpus(ChunkArray chunks)
+{
+    const QByteArray document = Inflate(DecodeBase64Leniently(JoinChunks(chunks)));
+    return Platform::DecodeUtf8Strict(document, Platform::ByteOrderMark::Skip);
+}
+
+QString EmbeddedWeeklyText()
+{
+    return DecodeEmbeddedCorpus(AstroEmbeddedData::WeeklyChunks);
+}
+
+QString EmbeddedDailyText()
+{
+    return DecodeEmbeddedCorpus(AstroEmbeddedData::DailyChunks);
+}
+
+} // namespace AstroCore
