@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The joke corpus in memory: one record per usable line of the document, in document order, with
+// repeated texts kept as they stand (the draw is what keeps a text from appearing twice).
+namespace JokeCore {
+
+struct TJokeItem
+{
+    QDate WeekStart;
+    QString Text;
+};
+
+// The compiled-in joke document, decoded afresh on every call.
+QString EmbeddedJokesText();
+
+// A line with an unreadable "week_start" fails the whole parse; one whose text cleans to nothing is dropped.
+QList<TJokeItem> ParseJokeLines(QStringView document);
+
+// The override jokes.jsonl in the folder "data" beside the executable when that is a file, otherwise
+// the compiled-in corpus; never both, and a broken override is not replaced by the compiled-in one.
+QList<TJokeItem> LoadJokes(const QString& programFolder);
+
+} // namespace JokeCore
