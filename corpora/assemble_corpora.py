@@ -311,10 +311,15 @@ def build_weekly(banks):
     records = []
     for monday in mondays(FIRST_WEEK, WEEK_COUNT):
         season = weekly_season(monday)
-        seasonal_records = set(rng.shuffle(list(range(len(SIGNS))))[: 8 + rng.below(4)])
+        # A season's sentence shows up in a few records of each week, never two in one record: the
+        # seasonal weighting draws texts of other seasons too, and every seasonal sentence they carry
+        # would read out of place there. The short windows get more, so that each of their
+        # sentences is used.
+        seasonal_per_week = {"weekly_newyear": 4, "weekly_winter": 3}.get(season, 2) + rng.below(2)
+        seasonal_records = set(rng.shuffle(list(range(len(SIGNS))))[:seasonal_per_week])
         for index, (sign, heading) in enumerate(SIGNS):
             count = rng.weighted([(3, 25), (4, 35), (5, 27), (6, 13)])
-            seasonal = rng.weighted([(1, 65), (2, 35)]) if index in seasonal_records else 0
+            seasonal = 1 if index in seasonal_records else 0
             slots = [season] * seasonal
             for _ in range(count - seasonal):
                 slots.append(general_bank())
@@ -376,7 +381,8 @@ def build_daily(banks):
             own = "daily_" + WEEKDAY_BANKS[day]
             count = rng.weighted([(2, 20), (3, 40), (4, 28), (5, 12)])
             slots = []
-            if rng.chance(1, 3):
+            # Rare for the same reason as in the weekly texts.
+            if rng.chance(1, 5):
                 slots.append(season)
             rest = count - len(slots)
             mine = rest // 2 + (rest % 2 if rng.chance(1, 2) else 0)
