@@ -1,0 +1,26 @@
+#include "ui/MainForm.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kelvora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // Lets the desktop match the window with its launcher entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("kelvora"));
+
+    // The standard boxes and the folder picker speak the user's language, as the platform's own would.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    MainForm::TFormMain FormMain;
+    FormMain.show();
+    return QApplication::exec();
+}
