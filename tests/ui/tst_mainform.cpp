@@ -81,12 +81,19 @@ struct TWindow
 {
     explicit TWindow(MainForm::TDialogs* dialogs) : Form(dialogs)
     {
+        QObject::connect(Memo, &QPlainTextEdit::textChanged, [this] {
+            const QString text = Memo->toPlainText();
+            if (!text.isEmpty() && StatusHistory.value(StatusHistory.size() - 1) != text)
+                StatusHistory << text;
+        });
         Form.show();
         Form.activateWindow();
     }
     template <typename T> T* Find(const char* name) { return Form.findChild<T*>(QLatin1String(name)); }
     QStringList StatusLines() { return Memo->toPlainText().split(u'\n'); }
 
+    // Every text the status box has shown since the window was made; outlives the form.
+    QStringList StatusHistory;
     TFormMain Form;
     QDateEdit* DatePicker = Find<QDateEdit>("DatePicker");
     QLineEdit* EditOutput = Find<QLineEdit>("EditOutput");
@@ -486,7 +493,9 @@ void tst_MainForm::successfulRequestReports()
     const QStringList report{QStringLiteral("Готово."), QStringLiteral("Файл создан:"), path, QString(),
                              closing};
     QCOMPARE(statusWhileOpen, report);
-    QCOMPARE(window.StatusLines(), report);
+    QCOMPARE(window.StatusHistory,
+             QStringList({jokes ? QStringLiteral("Генерация анекдотов...") : QStringLiteral("Генерация..."),
+                          report.join(u'\n')}));
     QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("inform: Готово!")});
     QVERIFY(ContentOf(path).startsWith("\xEF\xBB\xBF"));
     QVERIFY(!pressedEnabled);
@@ -537,8 +546,10 @@ void tst_MainForm::failingRequestReportsAndRecovers()
     QTest::mouseClick(pressed, Qt::LeftButton);
 
     QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("error: ") + shown});
-    QStringList expectedLines = shown.split(QStringLiteral("\r\n"));
+    const QStringList expectedLines = shown.split(QStringLiteral("\r\n"));
     QCOMPARE(window.StatusLines(), expectedLines);
+    QCOMPARE(window.StatusHistory.value(0),
+             jokes ? QStringLiteral("Генерация анекдотов...") : QStringLiteral("Генерация..."));
     QCOMPARE(statusWhileOpen, window.Memo->toPlainText());
     QVERIFY(!pressedEnabled);
     QVERIFY(otherEnabled);
@@ -603,7 +614,7 @@ void tst_MainForm::browseSetsFolderWithOneDelimiter()
 }
 
 // The toolkit's own boxes, closed by clicking their buttons: No ends a request for a Thursday,
-// Yes lets it run, and the success box waits for OK.
+// Yes lets it run, and the success and error boxes wait for OK.
 void tst_MainForm::realMessageBoxesAnsweredByUser()
 {
     TWindow window(nullptr);
@@ -641,7 +652,22 @@ void tst_MainForm::realMessageBoxesAnsweredByUser()
              QStringList({QStringLiteral("%1: %2").arg(int(QMessageBox::Question)).arg(NotMondayQuestion),
                           QStringLiteral("%1: Готово!").arg(int(QMessageBox::Information))}));
     QCOMPARE(window.StatusLines().value(0), QStringLiteral("Готово."));
+
+    seen.clear();
+    window.DatePicker->setDate(Monday);
+    QFile blocker(m_dir->filePath(QStringLiteral("blocked/generated")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("blocked")) && blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    window.EditOutput->setText(m_dir->filePath(QStringLiteral("blocked")));
+    WhenModalShows(this, answer(QMessageBox::Ok));
+    QTest::mouseClick(window.ButtonGenerate, Qt::LeftButton);
+    QCOMPARE(seen, QStringList{QStringLiteral("%1: %2")
+                                   .arg(int(QMessageBox::Critical))
+                                   .arg(window.Memo->toPlainText())
+                                   .replace(u'\n', QStringLiteral("\r\n"))});
+    QVERIFY(window.Memo->toPlainText().startsWith(QStringLiteral("Ошибка: ")));
     QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(window.ButtonGenerate->isEnabled());
 }
 
 void tst_MainForm::realFolderPickerOpensInFieldFolder()
