@@ -1,6 +1,6 @@
 #include "platform/Paths.h"
 
-#include <QFileInfo>
+#include <iterator>
 
 #include <windows.h>
 

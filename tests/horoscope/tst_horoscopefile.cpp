@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,25 +13,13 @@
 
 using namespace AstroCore;
 
+using namespace TestSupport;
+
 namespace {
 
 const QDate Week(2026, 3, 30);
-const QByteArray ZeroGuidFile = "\xEF\xBB\xBF{00000000-0000-0000-0000-000000000000}";
 const QRegularExpression
     DaySentence(QStringLiteral(" Благоприятный день - ([а-я]+), неблагоприятный день - ([а-я]+)\\.$"));
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ContentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The lines of a generated file, checked for the byte-order mark and CR LF after every line.
 QStringList LinesOf(const QString& path)
@@ -48,12 +38,7 @@ QStringList LinesOf(const QString& path)
 
 QString GenerateFailure(const QString& outputFolder)
 {
-    try {
-        GenerateHoroscopeFile(outputFolder, Week);
-    } catch (const Platform::Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<generated>");
+    return FailureOf([&] { GenerateHoroscopeFile(outputFolder, Week); });
 }
 
 } // namespace
@@ -76,38 +61,35 @@ private slots:
     void weekThatIsNotMonday();
 
 private:
-    QString dataPath(const QString& name) const { return m_programFolder + QStringLiteral("data/") + name; }
     QString outputPath() const { return m_output->filePath(QStringLiteral("generated/astro_20260330.txt")); }
 
-    QString m_programFolder;
     std::unique_ptr<QTemporaryDir> m_output;
 };
 
 void tst_HoroscopeFile::init()
 {
-    m_programFolder = Platform::ProgramFolder();
-    QDir(m_programFolder + QStringLiteral("data")).removeRecursively();
-    QVERIFY(QDir(m_programFolder).mkdir(QStringLiteral("data")));
-    WriteBytes(m_programFolder + QStringLiteral("ostrel.id"), ZeroGuidFile);
+    ProgramFolder::Clear();
+    QVERIFY(ProgramFolder::SetIdentifier(ProgramFolder::ZeroIdentifier));
     m_output = std::make_unique<QTemporaryDir>();
 }
 
 void tst_HoroscopeFile::cleanup()
 {
-    QDir(m_programFolder + QStringLiteral("data")).removeRecursively();
-    QFile::remove(m_programFolder + QStringLiteral("ostrel.id"));
+    ProgramFolder::Clear();
 }
 
 void tst_HoroscopeFile::layoutFromOverrideCorpora()
 {
-    WriteBytes(dataPath("weekly_horoscopes.jsonl"),
-               R"({"week_start": "2025-03-31", "sign": "Овен", "text": "ОВЕН (21.03-20.04). Единственное )"
-               R"(предложение этого текста. Благоприятный день - вторник, неблагоприятный день - пятница."})"
-               "\n");
-    WriteBytes(dataPath("daily_horoscopes.jsonl"),
-               "\xEF\xBB\xBF"
-               R"({"week_start": "2025-03-31", "day": "Понедельник", "text": "Но неделя начнётся )"
-               R"(с приятной новости."})");
+    QVERIFY(ProgramFolder::SetOverride(
+        "weekly_horoscopes.jsonl",
+        R"({"week_start": "2025-03-31", "sign": "Овен", "text": "ОВЕН (21.03-20.04). Единственное )"
+        R"(предложение этого текста. Благоприятный день - вторник, неблагоприятный день - пятница."})"
+        "\n"));
+    QVERIFY(ProgramFolder::SetOverride(
+        "daily_horoscopes.jsonl",
+        "\xEF\xBB\xBF"
+        R"({"week_start": "2025-03-31", "day": "Понедельник", "text": "Но неделя начнётся )"
+        R"(с приятной новости."})"));
 
     QCOMPARE(GenerateHoroscopeFile(m_output->path(), Week), outputPath());
     const QStringList lines = LinesOf(outputPath());
@@ -139,8 +121,8 @@ void tst_HoroscopeFile::layoutFromOverrideCorpora()
 
 void tst_HoroscopeFile::emptyOverridesGiveHeadingsAndEmptyWeekdays()
 {
-    WriteBytes(dataPath("weekly_horoscopes.jsonl"), {});
-    WriteBytes(dataPath("daily_horoscopes.jsonl"), "\n \n");
+    QVERIFY(ProgramFolder::SetOverride("weekly_horoscopes.jsonl", {}));
+    QVERIFY(ProgramFolder::SetOverride("daily_horoscopes.jsonl", "\n \n"));
     GenerateHoroscopeFile(m_output->path(), Week);
     const QStringList lines = LinesOf(outputPath());
     QCOMPARE(lines.size(), 53);
@@ -153,8 +135,8 @@ void tst_HoroscopeFile::emptyOverridesGiveHeadingsAndEmptyWeekdays()
 void tst_HoroscopeFile::compiledInWeeklyBesideOverrideDaily()
 {
     // A folder of an override's name is no override.
-    QVERIFY(QDir().mkdir(dataPath("weekly_horoscopes.jsonl")));
-    WriteBytes(dataPath("daily_horoscopes.jsonl"), {});
+    QVERIFY(QDir().mkpath(ProgramFolder::OverridePath("weekly_horoscopes.jsonl")));
+    QVERIFY(ProgramFolder::SetOverride("daily_horoscopes.jsonl", {}));
     GenerateHoroscopeFile(m_output->path(), Week);
     const QStringList lines = LinesOf(outputPath());
     for (int sign = 0; sign < 12; ++sign) {
@@ -168,7 +150,7 @@ void tst_HoroscopeFile::compiledInWeeklyBesideOverrideDaily()
 void tst_HoroscopeFile::repeatableAndReplacing()
 {
     QVERIFY(QDir(m_output->path()).mkpath(QStringLiteral("generated")));
-    WriteBytes(outputPath(), QByteArray(100000, 'x'));
+    QVERIFY(WriteFile(outputPath(), QByteArray(100000, 'x')));
     GenerateHoroscopeFile(m_output->path(), Week);
     const QByteArray first = ContentOf(outputPath());
     QVERIFY(!first.contains("xxx"));
@@ -179,24 +161,24 @@ void tst_HoroscopeFile::repeatableAndReplacing()
 
 void tst_HoroscopeFile::identifierMadeOnFirstRun()
 {
-    QFile::remove(m_programFolder + QStringLiteral("ostrel.id"));
+    QFile::remove(ProgramFolder::IdentifierPath());
     GenerateHoroscopeFile(m_output->path(), Week);
-    const QByteArray identifier = ContentOf(m_programFolder + QStringLiteral("ostrel.id"));
+    const QByteArray identifier = ContentOf(ProgramFolder::IdentifierPath());
     QCOMPARE(identifier.size(), 41);
     const QByteArray first = ContentOf(outputPath());
     GenerateHoroscopeFile(m_output->path(), Week);
-    QCOMPARE(ContentOf(m_programFolder + QStringLiteral("ostrel.id")), identifier);
+    QCOMPARE(ContentOf(ProgramFolder::IdentifierPath()), identifier);
     QCOMPARE(ContentOf(outputPath()), first);
 }
 
 void tst_HoroscopeFile::badOverrideLeavesEarlierFile()
 {
     QVERIFY(QDir(m_output->path()).mkpath(QStringLiteral("generated")));
-    WriteBytes(outputPath(), "earlier");
-    WriteBytes(dataPath("daily_horoscopes.jsonl"),
-               R"({"week_start": "2025-03-31", "day": "Среда", "text": "Хорошо."})"
-               "\n"
-               R"({"week_start": "2025-02-30", "day": "Среда", "text": "Плохо."})");
+    QVERIFY(WriteFile(outputPath(), "earlier"));
+    QVERIFY(ProgramFolder::SetOverride("daily_horoscopes.jsonl",
+                                       R"({"week_start": "2025-03-31", "day": "Среда", "text": "Хорошо."})"
+                                       "\n"
+                                       R"({"week_start": "2025-02-30", "day": "Среда", "text": "Плохо."})"));
     QCOMPARE(GenerateFailure(m_output->path()), QStringLiteral("Invalid argument to date encode"));
     QCOMPARE(ContentOf(outputPath()), QByteArray("earlier"));
 
@@ -208,8 +190,8 @@ void tst_HoroscopeFile::badOverrideLeavesEarlierFile()
 
 void tst_HoroscopeFile::returnedPathKeepsFolderAsTyped()
 {
-    WriteBytes(dataPath("weekly_horoscopes.jsonl"), {});
-    WriteBytes(dataPath("daily_horoscopes.jsonl"), {});
+    QVERIFY(ProgramFolder::SetOverride("weekly_horoscopes.jsonl", {}));
+    QVERIFY(ProgramFolder::SetOverride("daily_horoscopes.jsonl", {}));
     QCOMPARE(GenerateHoroscopeFile(m_output->path() + u'/', Week), outputPath());
 
     // A relative folder stays relative and is made under the current folder.
@@ -224,15 +206,15 @@ void tst_HoroscopeFile::returnedPathKeepsFolderAsTyped()
 void tst_HoroscopeFile::blockedOutputFolder()
 {
     // A file where the folder "generated" should be: the folder cannot be made, and the write says so.
-    WriteBytes(m_output->filePath(QStringLiteral("generated")), "a file");
+    QVERIFY(WriteFile(m_output->filePath(QStringLiteral("generated")), "a file"));
     QCOMPARE(GenerateFailure(m_output->path()),
              QStringLiteral("The specified path was not found\r\n[%1]").arg(outputPath()));
 }
 
 void tst_HoroscopeFile::weekThatIsNotMonday()
 {
-    WriteBytes(dataPath("weekly_horoscopes.jsonl"), {});
-    WriteBytes(dataPath("daily_horoscopes.jsonl"), {});
+    QVERIFY(ProgramFolder::SetOverride("weekly_horoscopes.jsonl", {}));
+    QVERIFY(ProgramFolder::SetOverride("daily_horoscopes.jsonl", {}));
     const QString path = GenerateHoroscopeFile(m_output->path(), QDate(2026, 4, 1));
     QCOMPARE(path, m_output->filePath(QStringLiteral("generated/astro_20260401.txt")));
     QCOMPARE(LinesOf(path).value(0), QStringLiteral("Астропрогноз на неделю с 01.04.2026"));

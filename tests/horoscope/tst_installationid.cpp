@@ -1,6 +1,8 @@
 #include "horoscope/InstallationId.h"
 #include "platform/Error.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,24 +13,13 @@
 
 using namespace AstroCore;
 
+using namespace TestSupport;
+
 namespace {
 
 const QRegularExpression
     GuidForm(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
 const char* const PerUserVariables[] = {"APPDATA", "XDG_CONFIG_HOME", "HOME"};
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ContentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -102,7 +93,7 @@ void tst_InstallationId::storedIdentifiers()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, id);
-    WriteBytes(programCopy(), content);
+    QVERIFY(WriteFile(programCopy(), content));
     QCOMPARE(GetInstallationId(m_program->path()), id);
     QCOMPARE(ContentOf(programCopy()), content);
 }
@@ -118,7 +109,7 @@ void tst_InstallationId::blankFilesAreReplaced_data()
 void tst_InstallationId::blankFilesAreReplaced()
 {
     QFETCH(QByteArray, content);
-    WriteBytes(programCopy(), content);
+    QVERIFY(WriteFile(programCopy(), content));
     const QString id = GetInstallationId(m_program->path());
     QVERIFY(GuidForm.match(id).hasMatch());
     QCOMPARE(ContentOf(programCopy()), "\xEF\xBB\xBF" + id.toLatin1());
@@ -142,7 +133,7 @@ void tst_InstallationId::unreadableFilesFailAndStayUntouched()
         QVERIFY(QDir().mkpath(m_perUser->filePath(QStringLiteral("Kelvora"))));
     }
     const QString path = perUser ? perUserCopy() : programCopy();
-    WriteBytes(path, content);
+    QVERIFY(WriteFile(path, content));
     try {
         GetInstallationId(m_program->path());
         QFAIL("an unreadable identifier was accepted");
@@ -179,7 +170,7 @@ void tst_InstallationId::blankPerUserCopyIsReplaced()
 {
     blockProgramFolder();
     QVERIFY(QDir().mkpath(m_perUser->filePath(QStringLiteral("Kelvora"))));
-    WriteBytes(perUserCopy(), "\xEF\xBB\xBF \r\n");
+    QVERIFY(WriteFile(perUserCopy(), "\xEF\xBB\xBF \r\n"));
     const QString id = GetInstallationId(m_program->path());
     QCOMPARE(ContentOf(perUserCopy()), "\xEF\xBB\xBF" + id.toLatin1());
 }

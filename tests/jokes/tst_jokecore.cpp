@@ -2,6 +2,8 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 #include <memory>
 
 using namespace JokeCore;
+
+using namespace TestSupport;
 
 namespace {
 
@@ -35,18 +39,6 @@ QByteArray ManyJokes()
                              QStringLiteral("Анекдот номер %1.").arg(i)) +
                     "\n";
     return document;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ContentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -79,14 +71,12 @@ private:
 
 void tst_JokeCore::SetIdentifier(const QByteArray& identifier)
 {
-    QVERIFY(WriteFile(Platform::ProgramFolder() + QStringLiteral("ostrel.id"), Bom + identifier));
+    QVERIFY(ProgramFolder::SetIdentifier(Bom + identifier));
 }
 
 void tst_JokeCore::SetOverride(const QByteArray& document)
 {
-    const QString data = Platform::ProgramFolder() + QStringLiteral("data");
-    QVERIFY(QDir().mkpath(data));
-    QVERIFY(WriteFile(data + QStringLiteral("/jokes.jsonl"), document));
+    QVERIFY(ProgramFolder::SetOverride(QStringLiteral("jokes.jsonl"), document));
 }
 
 QByteArray tst_JokeCore::Generate(int count, const QDate& week)
@@ -103,8 +93,7 @@ void tst_JokeCore::init()
 
 void tst_JokeCore::cleanup()
 {
-    QFile::remove(Platform::ProgramFolder() + QStringLiteral("ostrel.id"));
-    QDir(Platform::ProgramFolder() + QStringLiteral("data")).removeRecursively();
+    ProgramFolder::Clear();
     m_output.reset();
 }
 

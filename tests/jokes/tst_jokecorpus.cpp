@@ -2,12 +2,16 @@
 #include "jokes/JokeEmbeddedData.h"
 #include "platform/Error.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace JokeCore;
+
+using namespace TestSupport;
 
 namespace {
 
@@ -25,22 +29,6 @@ QStringList Described(const QList<TJokeItem>& jokes)
     for (const TJokeItem& joke : jokes)
         described << joke.WeekStart.toString(Qt::ISODate) + u' ' + joke.Text;
     return described;
-}
-
-QString FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Platform::Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,23 +15,9 @@
 
 using namespace Platform;
 
+using namespace TestSupport;
+
 namespace {
-
-QString MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-QByteArray ContentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList EntriesOf(const QString& folder)
 {
@@ -106,12 +94,12 @@ void tst_Files::readRefusals()
     QFETCH(bool, namesPath);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     const QString path = m_dir->path() + u'/' + name;
-    QCOMPARE(MessageOf([&] { ReadFileBytes(path); }), namesPath ? message + Suffix.arg(path) : message);
+    QCOMPARE(FailureOf([&] { ReadFileBytes(path); }), namesPath ? message + Suffix.arg(path) : message);
 }
 
 void tst_Files::readUnreadableFile()
 {
-    QCOMPARE(MessageOf([] { ReadFileBytes(QString()); }), QStringLiteral("Path is empty"));
+    QCOMPARE(FailureOf([] { ReadFileBytes(QString()); }), QStringLiteral("Path is empty"));
     if (geteuid() == 0)
         QSKIP("root may read any file");
     const QString path = m_dir->filePath(QStringLiteral("locked.jsonl"));
@@ -119,7 +107,7 @@ void tst_Files::readUnreadableFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
-    QCOMPARE(MessageOf([&] { ReadFileBytes(path); }),
+    QCOMPARE(FailureOf([&] { ReadFileBytes(path); }),
              QStringLiteral("Cannot open file \"%1\". Permission denied").arg(FullPath(path)) +
                  Suffix.arg(path));
 }
@@ -157,7 +145,7 @@ void tst_Files::writeRefusals()
     const QString path = m_dir->path() + u'/' + name;
     if (message.contains(QStringLiteral("%1")))
         message = message.arg(FullPath(path));
-    QCOMPARE(MessageOf([&] { WriteFileBytes(path, "x"); }), namesPath ? message + Suffix.arg(path) : message);
+    QCOMPARE(FailureOf([&] { WriteFileBytes(path, "x"); }), namesPath ? message + Suffix.arg(path) : message);
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"folder"});
     QCOMPARE(EntriesOf(m_dir->filePath(QStringLiteral("folder"))), QStringList{"inside"});
 }
@@ -169,7 +157,7 @@ void tst_Files::writeIntoReadOnlyTargets()
     const QString path = m_dir->filePath(QStringLiteral("out.txt"));
     WriteFileBytes(path, "earlier");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    QCOMPARE(MessageOf([&] { WriteFileBytes(path, "later"); }),
+    QCOMPARE(FailureOf([&] { WriteFileBytes(path, "later"); }),
              QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) +
                  Suffix.arg(path));
     QCOMPARE(ContentOf(path), QByteArray("earlier"));
@@ -179,7 +167,7 @@ void tst_Files::writeIntoReadOnlyTargets()
     QVERIFY(QDir().mkdir(lockedFolder));
     QVERIFY(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString inLocked = lockedFolder + QStringLiteral("/out.txt");
-    QCOMPARE(MessageOf([&] { WriteFileBytes(inLocked, "x"); }),
+    QCOMPARE(FailureOf([&] { WriteFileBytes(inLocked, "x"); }),
              QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(inLocked)) +
                  Suffix.arg(inLocked));
     QVERIFY(QFile::setPermissions(lockedFolder,
@@ -198,7 +186,7 @@ void tst_Files::shortWriteKeepsEarlierFile()
     rlimit small = saved;
     small.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString message = MessageOf([&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); });
+    const QString message = FailureOf([&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -6,6 +6,8 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
@@ -24,6 +26,8 @@
 #include <functional>
 
 using MainForm::TFormMain;
+
+using namespace TestSupport;
 
 namespace {
 
@@ -110,22 +114,6 @@ QString FileName(const QString& prefix, const QDate& week)
     return prefix + week.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
 }
 
-QByteArray ContentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QString CoreFailure(const std::function<void()>& request)
-{
-    try {
-        request();
-    } catch (const Platform::Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
 // Acts on the next modal window once it shows, as a user would.
 void WhenModalShows(QObject* context, std::function<void(QWidget*)> act)
 {
@@ -191,7 +179,7 @@ void tst_MainForm::init()
 void tst_MainForm::cleanup()
 {
     // Every request of a test makes the installation identifier beside the test executable.
-    QFile::remove(Platform::ProgramFolder() + QStringLiteral("ostrel.id"));
+    ProgramFolder::Clear();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     m_dir.reset();
@@ -519,9 +507,9 @@ void tst_MainForm::failingRequestReportsAndRecovers()
     QFile blocker(m_dir->filePath(QStringLiteral("generated")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString message =
-        jokes ? CoreFailure([&] { JokeCore::GenerateJokesFile(m_dir->path(), 20, Monday); })
-              : CoreFailure([&] { AstroCore::GenerateHoroscopeFile(m_dir->path(), Monday); });
+    const QString message = jokes
+                                ? FailureOf([&] { JokeCore::GenerateJokesFile(m_dir->path(), 20, Monday); })
+                                : FailureOf([&] { AstroCore::GenerateHoroscopeFile(m_dir->path(), Monday); });
     QVERIFY2(message != QStringLiteral("<no error>"), "the blocked folder must fail the request");
     const QString shown = QStringLiteral("Ошибка: ") + message;
 
