@@ -1,0 +1,336 @@
+// How long a horoscope request and a joke request take from compiled-in corpora of production size,
+// side by side with their floor: inflating the same zlib streams and decoding their UTF-8, the work
+// that no request can avoid. The ratio of the two tells what the program's own parsing, composing
+// and writing cost. Also reports the peak memory of one request of each kind.
+//
+//   cmake --preset default && cmake --build --preset default --target bench_requests
+//   build/default/bench/bench_requests
+
+#include "bench/CorpusGenerator.h"
+#include "bench/EmbeddedChunks.h"
+#include "bench/PeakMemory.h"
+#include "horoscope/DateForms.h"
+#include "horoscope/EmbeddedCorpus.h"
+#include "horoscope/GeneratedFiles.h"
+#include "horoscope/HoroscopeCorpora.h"
+#include "horoscope/HoroscopeFile.h"
+#include "jokes/JokeCorpus.h"
+#include "jokes/JokeSelection.h"
+#include "platform/Utf8.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using AstroCore::ChunkArray;
+
+const QDate Week(2026, 3, 30);
+const QString InstallationId = QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}");
+constexpr int JokeCount = 20;
+
+struct Corpora
+{
+    Bench::EmbeddedChunks weekly;
+    Bench::EmbeddedChunks daily;
+    Bench::EmbeddedChunks jokes;
+};
+
+const Corpora& ProductionSizeCorpora()
+{
+    static const Corpora corpora{Bench::EmbeddedChunks(Bench::GenerateWeeklyDocument()),
+                                 Bench::EmbeddedChunks(Bench::GenerateDailyDocument()),
+                                 Bench::EmbeddedChunks(Bench::GenerateJokeDocument())};
+    return corpora;
+}
+
+QString OutputPath(QStringView fileName)
+{
+    static const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("no temporary folder");
+    return QDir(folder.path()).filePath(fileName.toString());
+}
+
+// AstroCore::GenerateHoroscopeFile with both corpora compiled in, minus the installation identifier
+// and the folder creation, which take no measurable time.
+void HoroscopeRequest(const QString& path, ChunkArray weeklyChunks, ChunkArray dailyChunks)
+{
+    const QList<AstroCore::TWeeklyItem> weekly =
+        AstroCore::ParseWeeklyItems(AstroCore::DecodeEmbeddedCorpus(weeklyChunks));
+    const QList<AstroCore::TDailyItem> daily =
+        AstroCore::ParseDailyItems(AstroCore::DecodeEmbeddedCorpus(dailyChunks));
+    AstroCore::WriteHoroscopeFile(path, weekly, daily, Week, InstallationId);
+}
+
+// JokeCore::GenerateJokesFile with the corpus compiled in, on the same terms.
+void JokeRequest(const QString& path, ChunkArray jokeChunks)
+{
+    const QList<JokeCore::TJokeItem> jokes =
+        JokeCore::ParseJokeLines(AstroCore::DecodeEmbeddedCorpus(jokeChunks));
+    const QList<JokeCore::TJokeItem> selection =
+        JokeCore::SelectJokes(jokes, JokeCount, InstallationId, Week);
+    QStringList lines{QStringLiteral("Анекдоты на неделю с ") + AstroCore::FormatHeadingDate(Week),
+                      QString()};
+    for (const JokeCore::TJokeItem& joke : selection)
+        lines << joke.Text << QString();
+    AstroCore::WriteGeneratedFile(path, lines);
+}
+
+// The least any request must do with a corpus: inflate its stream straight into a buffer of the
+// document's known size and decode the UTF-8.
+QString InflateAndDecode(const Bench::EmbeddedChunks& corpus)
+{
+    QByteArray document(corpus.Document().size(), Qt::Uninitialized);
+    uLongf size = uLongf(document.size());
+    if (uncompress(reinterpret_cast<Bytef*>(document.data()), &size,
+                   reinterpret_cast<const Bytef*>(corpus.Stream().constData()),
+                   uLong(corpus.Stream().size())) != Z_OK ||
+        qsizetype(size) != document.size())
+        throw std::runtime_error("uncompress failed");
+    return Platform::DecodeUtf8Strict(document, Platform::ByteOrderMark::Skip);
+}
+
+void HoroscopeDocumentBytes(benchmark::State& state)
+{
+    const Corpora& corpora = ProductionSizeCorpora();
+    state.SetBytesProcessed(state.iterations() *
+                            (corpora.weekly.Document().size() + corpora.daily.Document().size()));
+}
+
+void BM_HoroscopeRequest(benchmark::State& state)
+{
+    const Corpora& corpora = ProductionSizeCorpora();
+    const QString path = OutputPath(u"astro_20260330.txt");
+    for (auto _ : state)
+        HoroscopeRequest(path, corpora.weekly.Chunks(), corpora.daily.Chunks());
+    HoroscopeDocumentBytes(state);
+}
+
+void BM_HoroscopeFloor(benchmark::State& state)
+{
+    const Corpora& corpora = ProductionSizeCorpora();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InflateAndDecode(corpora.weekly));
+        benchmark::DoNotOptimize(InflateAndDecode(corpora.daily));
+    }
+    HoroscopeDocumentBytes(state);
+}
+
+void BM_JokeRequest(benchmark::State& state)
+{
+    const Corpora& corpora = ProductionSizeCorpora();
+    const QString path = OutputPath(u"jokes_20260330.txt");
+    for (auto _ : state)
+        JokeRequest(path, corpora.jokes.Chunks());
+    state.SetBytesProcessed(state.iterations() * corpora.jokes.Document().size());
+}
+
+void BM_JokeFloor(benchmark::State& state)
+{
+    const Corpora& corpora = ProductionSizeCorpora();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InflateAndDecode(corpora.jokes));
+    state.SetBytesProcessed(state.iterations() * corpora.jokes.Document().size());
+}
+
+// Wall-clock and processor seconds of one iteration.
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// The console report, plus the time per iteration of every benchmark for the ratios: the median of
+// the repetitions where there are several, as other work on the machine only ever adds time.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            const Timing timing{run.real_accumulated_time / double(run.iterations),
+                                run.cpu_accumulated_time / double(run.iterations)};
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = timing;
+            else if (run.run_type == Run::RT_Iteration)
+                m_lastRuns[run.run_name.function_name] = timing;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Zero when the benchmark did not run.
+    Timing TimingOf(const std::string& name) const
+    {
+        for (const auto* timings : {&m_medians, &m_lastRuns}) {
+            if (const auto found = timings->find(name); found != timings->end())
+                return found->second;
+        }
+        return {};
+    }
+
+private:
+    std::map<std::string, Timing> m_medians;
+    std::map<std::string, Timing> m_lastRuns;
+};
+
+constexpr int Repetitions = 5;
+constexpr double TargetRatio = 1.5;
+constexpr double TargetMemoryFactor = 3.0;
+
+// The wall-clock ratio is the one held against the target; the processor-time ratio leaves out the
+// wait for the written file to reach the disk, which only the request has.
+void PrintRatio(const RatioReporter& reporter, const char* what, const char* request, const char* floor)
+{
+    const Timing requestTiming = reporter.TimingOf(request);
+    const Timing floorTiming = reporter.TimingOf(floor);
+    if (requestTiming.wall <= 0 || floorTiming.wall <= 0 || floorTiming.cpu <= 0)
+        return;
+    const double ratio = requestTiming.wall / floorTiming.wall;
+    std::printf("%s: request %.1f ms, floor %.1f ms, ratio %.2f (target <= %.1f: %s; processor time %.2f)\n",
+                what, requestTiming.wall * 1e3, floorTiming.wall * 1e3, ratio, TargetRatio,
+                ratio <= TargetRatio ? "met" : "MISSED", requestTiming.cpu / floorTiming.cpu);
+}
+
+// What a generated corpus holds next to the production corpus it stands for.
+struct ProductionFigures
+{
+    int records;
+    int documentBytes;
+    int shortestText;
+    int longestText;
+};
+
+template <typename Item>
+void PrintCorpus(const char* name, const Bench::EmbeddedChunks& corpus, const QList<Item>& items,
+                 const ProductionFigures& production)
+{
+    qsizetype shortest = items.isEmpty() ? 0 : items.first().Text.size();
+    qsizetype longest = shortest;
+    for (const Item& item : items) {
+        shortest = std::min(shortest, item.Text.size());
+        longest = std::max(longest, item.Text.size());
+    }
+    std::printf("%-6s %5lld records (%d), %7lld document bytes (%d), texts of %lld-%lld units (%d-%d), "
+                "zlib %.2f : 1, %lld chunks\n",
+                name, qlonglong(items.size()), production.records, qlonglong(corpus.Document().size()),
+                production.documentBytes, qlonglong(shortest), qlonglong(longest), production.shortestText,
+                production.longestText, double(corpus.Document().size()) / double(corpus.Stream().size()),
+                qlonglong(corpus.Chunks().size()));
+}
+
+// The corpora checked once before anything is timed: the decoder must give back each document.
+void PrintCorpora(const Corpora& corpora)
+{
+    for (const Bench::EmbeddedChunks* corpus : {&corpora.weekly, &corpora.daily, &corpora.jokes}) {
+        if (AstroCore::DecodeEmbeddedCorpus(corpus->Chunks()) != QString::fromUtf8(corpus->Document()))
+            throw std::runtime_error("a chunk array does not decode to its document");
+    }
+    std::printf("Generated corpora (production figures in brackets):\n");
+    PrintCorpus("weekly", corpora.weekly,
+                AstroCore::ParseWeeklyItems(AstroCore::DecodeEmbeddedCorpus(corpora.weekly.Chunks())),
+                {3288, 3423798, 232, 627});
+    PrintCorpus("daily", corpora.daily,
+                AstroCore::ParseDailyItems(AstroCore::DecodeEmbeddedCorpus(corpora.daily.Chunks())),
+                {1892, 1243624, 111, 627});
+    PrintCorpus("jokes", corpora.jokes,
+                JokeCore::ParseJokeLines(AstroCore::DecodeEmbeddedCorpus(corpora.jokes.Chunks())),
+                {5104, 2612508, 15, 2275});
+}
+
+double Megabytes(qint64 bytes)
+{
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+void PrintPeak(const char* what, qint64 bytes, qint64 documentBytes)
+{
+    if (bytes < 0)
+        std::printf("  %s: not available in this build\n", what);
+    else
+        std::printf("  %s: %.1f MiB, %.2f x the document bytes\n", what, Megabytes(bytes),
+                    double(bytes) / double(documentBytes));
+}
+
+// One request of each kind in this process before any benchmark runs. The first pair is watched
+// through the resident set, while the heap still holds little that it could reuse; the second, with
+// every one-time initialisation of Qt behind it, through the counted allocations, which are the
+// figure held against the target.
+void PrintPeakMemory(const Corpora& corpora)
+{
+    const QString horoscopePath = OutputPath(u"astro_memory.txt");
+    const auto horoscope = [&] {
+        HoroscopeRequest(horoscopePath, corpora.weekly.Chunks(), corpora.daily.Chunks());
+    };
+    const QString jokePath = OutputPath(u"jokes_memory.txt");
+    const auto joke = [&] { JokeRequest(jokePath, corpora.jokes.Chunks()); };
+    const qint64 horoscopeDocuments = corpora.weekly.Document().size() + corpora.daily.Document().size();
+    const qint64 jokeDocument = corpora.jokes.Document().size();
+
+    const qint64 horoscopeResident = Bench::PeakResidentGrowth(horoscope);
+    const qint64 jokeResident = Bench::PeakResidentGrowth(joke);
+    const qint64 horoscopeHeap = Bench::PeakHeapGrowth(horoscope);
+    const qint64 jokeHeap = Bench::PeakHeapGrowth(joke);
+
+    std::printf("Peak extra memory of one horoscope request (documents: %.1f MiB):\n",
+                Megabytes(horoscopeDocuments));
+    PrintPeak("heap, counted allocations", horoscopeHeap, horoscopeDocuments);
+    PrintPeak("resident set (VmHWM)", horoscopeResident, horoscopeDocuments);
+    if (horoscopeHeap >= 0) {
+        const bool met = double(horoscopeHeap) <= TargetMemoryFactor * double(horoscopeDocuments);
+        std::printf("  target: heap <= %.0f x the document bytes: %s\n", TargetMemoryFactor,
+                    met ? "met" : "MISSED");
+    }
+    std::printf("Peak extra memory of one joke request (document: %.1f MiB):\n", Megabytes(jokeDocument));
+    PrintPeak("heap, counted allocations", jokeHeap, jokeDocument);
+    PrintPeak("resident set (VmHWM)", jokeResident, jokeDocument);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The repetitions of the four benchmarks run in random order, so that other work on the machine
+    // weighs on a request and its floor alike; a flag given on the command line still wins.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int argumentCount = int(arguments.size());
+    benchmark::Initialize(&argumentCount, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+        return 1;
+
+    const Corpora& corpora = ProductionSizeCorpora();
+    PrintCorpora(corpora);
+    PrintPeakMemory(corpora);
+    std::fflush(stdout);
+
+    using BenchmarkFunction = void (*)(benchmark::State&);
+    for (const auto& [name, function] :
+         {std::pair<const char*, BenchmarkFunction>{"BM_HoroscopeRequest", BM_HoroscopeRequest},
+          {"BM_HoroscopeFloor", BM_HoroscopeFloor},
+          {"BM_JokeRequest", BM_JokeRequest},
+          {"BM_JokeFloor", BM_JokeFloor}})
+        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::fflush(stdout);
+
+    std::printf("\n");
+    PrintRatio(reporter, "Horoscope (a)/(b)", "BM_HoroscopeRequest", "BM_HoroscopeFloor");
+    PrintRatio(reporter, "Jokes     (c)/(d)", "BM_JokeRequest", "BM_JokeFloor");
+    benchmark::Shutdown();
+    return 0;
+}
