@@ -24,26 +24,48 @@ constexpr std::array<qint8, 256> Base64Values = [] {
     return values;
 }();
 
+qint8 Base64Value(QChar c)
+{
+    return c.unicode() <= 0xFF ? Base64Values[c.unicode()] : qint8(-1);
+}
+
 // Every character outside the alphabet, "=" included, is skipped wherever it stands, so line breaks
 // or padding inside the text change nothing; a last group of two or three characters gives one or
 // two bytes, a single left-over character nothing.
 QByteArray DecodeBase64Leniently(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() / 4 * 3 + 2);
+    // Every four characters give at most three bytes, so the bytes are written into a buffer of that size.
+    QByteArray bytes(text.size() / 4 * 3 + 2, Qt::Uninitialized);
+    char* out = bytes.data();
     quint32 group = 0;
     int bits = 0;
-    for (const QChar c : text) {
-        const qint8 value = c.unicode() <= 0xFF ? Base64Values[c.unicode()] : qint8(-1);
+    const QChar* next = text.constData();
+    const QChar* const end = next + text.size();
+    while (next != end) {
+        // Between groups, four alphabet characters in a row (nearly the whole text) give three bytes at once.
+        if (bits == 0 && end - next >= 4) {
+            const int a = Base64Value(next[0]), b = Base64Value(next[1]);
+            const int c = Base64Value(next[2]), d = Base64Value(next[3]);
+            if ((a | b | c | d) >= 0) {
+                const quint32 quad = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+                *out++ = char(quad >> 16);
+                *out++ = char((quad >> 8) & 0xFF);
+                *out++ = char(quad & 0xFF);
+                next += 4;
+                continue;
+            }
+        }
+        const qint8 value = Base64Value(*next++);
         if (value < 0)
             continue;
         group = (group << 6) | quint32(value);
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            bytes.append(char((group >> bits) & 0xFF));
+            *out++ = char((group >> bits) & 0xFF);
         }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Platform {
@@ -64,20 +65,27 @@ QString LowerCased(QStringView text)
 QList<QStringView> SplitLines(QStringView text)
 {
     QList<QStringView> lines;
+    const qsizetype size = text.size();
+    // The next CR and the next LF are each found with the vectorised search and kept until the lines
+    // pass them, so a document with one kind of line end is searched just once for the other.
+    const auto findFrom = [&](char16_t unit, qsizetype from) {
+        const qsizetype at = text.indexOf(QChar(unit), from);
+        return at < 0 ? size : at;
+    };
+    qsizetype nextCr = findFrom(u'\r', 0);
+    qsizetype nextLf = findFrom(u'\n', 0);
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.sliced(start, i - start));
-            i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
+    while (start < size) {
+        if (nextCr < start)
+            nextCr = findFrom(u'\r', start);
+        if (nextLf < start)
+            nextLf = findFrom(u'\n', start);
+        const qsizetype end = std::min(nextCr, nextLf);
+        lines.append(text.sliced(start, end - start));
+        if (end == size)
+            break;
+        start = end + (end == nextCr && end + 1 < size && text[end + 1] == u'\n' ? 2 : 1);
     }
-    if (start < text.size())
-        lines.append(text.sliced(start));
     return lines;
 }
 
