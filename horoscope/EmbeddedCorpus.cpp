@@ -24,23 +24,23 @@ constexpr std::array<qint8, 256> Base64Values = [] {
     return values;
 }();
 
-qint8 Base64Value(QChar c)
+qint8 Base64Value(char c)
 {
-    return c.unicode() <= 0xFF ? Base64Values[c.unicode()] : qint8(-1);
+    return Base64Values[uchar(c)];
 }
 
 // Every character outside the alphabet, "=" included, is skipped wherever it stands, so line breaks
 // or padding inside the text change nothing; a last group of two or three characters gives one or
 // two bytes, a single left-over character nothing.
-QByteArray DecodeBase64Leniently(const QString& text)
+QByteArray DecodeBase64Leniently(QByteArrayView text)
 {
     // Every four characters give at most three bytes, so the bytes are written into a buffer of that size.
     QByteArray bytes(text.size() / 4 * 3 + 2, Qt::Uninitialized);
     char* out = bytes.data();
     quint32 group = 0;
     int bits = 0;
-    const QChar* next = text.constData();
-    const QChar* const end = next + text.size();
+    const char* next = text.data();
+    const char* const end = next + text.size();
     while (next != end) {
         // Between groups, four alphabet characters in a row (nearly the whole text) give three bytes at once.
         if (bits == 0 && end - next >= 4) {
@@ -104,15 +104,15 @@ QByteArray Inflate(const QByteArray& stream)
 
 } // namespace
 
-QString JoinChunks(ChunkArray chunks)
+QByteArray JoinChunks(ChunkArray chunks)
 {
     qsizetype length = 0;
     for (const QLatin1String chunk : chunks)
         length += chunk.size();
-    QString text;
+    QByteArray text;
     text.reserve(length);
     for (const QLatin1String chunk : chunks)
-        text.append(chunk);
+        text.append(chunk.data(), chunk.size());
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 
@@ -11,8 +12,9 @@ namespace AstroCore {
 
 using ChunkArray = std::span<const QLatin1String>;
 
-// All chunks concatenated in order.
-QString JoinChunks(ChunkArray chunks);
+// All chunks concatenated in order. The chunks are Latin-1 text, and so is the result: one byte a
+// character keeps the joined base64 text of a corpus at half the size.
+QByteArray JoinChunks(ChunkArray chunks);
 // Base64 (skipping "=" and anything outside the alphabet), then one zlib stream with its header and
 // checksum verified ("data error" otherwise), then strict UTF-8 without a leading byte-order mark.
 QString DecodeEmbeddedCorpus(ChunkArray chunks);

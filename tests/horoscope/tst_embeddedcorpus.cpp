@@ -74,8 +74,8 @@ private slots:
 
 void tst_EmbeddedCorpus::joinChunks()
 {
-    QCOMPARE(JoinChunks({}), QString());
-    QCOMPARE(JoinChunks(Chunks({"ab", "", "c="}).array()), QStringLiteral("abc="));
+    QCOMPARE(JoinChunks({}), QByteArray());
+    QCOMPARE(JoinChunks(Chunks({"ab", "", "c="}).array()), QByteArray("abc="));
 }
 
 void tst_EmbeddedCorpus::chunkBoundariesDoNotMatter_data()
@@ -162,10 +162,10 @@ void tst_EmbeddedCorpus::compiledInCorporaAreTheShippedDocuments()
         for (std::size_t i = 0; i + 1 < chunks.size(); ++i)
             QCOMPARE(chunks[i].size(), 100);
         QVERIFY(chunks.back().size() >= 1 && chunks.back().size() <= 100);
-        const QString joined = JoinChunks(chunks);
+        const QByteArray joined = JoinChunks(chunks);
         QCOMPARE(joined.size() % 4, 0);
-        QVERIFY(!joined.chopped(2).contains(u'='));
-        QCOMPARE(QByteArray::fromBase64(joined.left(4).toLatin1()).left(2), QByteArray("\x78\xDA"));
+        QVERIFY(!joined.chopped(2).contains('='));
+        QCOMPARE(QByteArray::fromBase64(joined.left(4)).left(2), QByteArray("\x78\xDA"));
     }
 }
 
