@@ -9,12 +9,11 @@
 #include "bench/CorpusGenerator.h"
 #include "bench/EmbeddedChunks.h"
 #include "bench/PeakMemory.h"
-#include "horoscope/DateForms.h"
 #include "horoscope/EmbeddedCorpus.h"
-#include "horoscope/GeneratedFiles.h"
 #include "horoscope/HoroscopeCorpora.h"
 #include "horoscope/HoroscopeFile.h"
 #include "jokes/JokeCorpus.h"
+#include "jokes/JokeFile.h"
 #include "jokes/JokeSelection.h"
 #include "platform/Utf8.h"
 
@@ -80,11 +79,7 @@ void JokeRequest(const QString& path, ChunkArray jokeChunks)
         JokeCore::ParseJokeLines(AstroCore::DecodeEmbeddedCorpus(jokeChunks));
     const QList<JokeCore::TJokeItem> selection =
         JokeCore::SelectJokes(jokes, JokeCount, InstallationId, Week);
-    QStringList lines{QStringLiteral("Анекдоты на неделю с ") + AstroCore::FormatHeadingDate(Week),
-                      QString()};
-    for (const JokeCore::TJokeItem& joke : selection)
-        lines << joke.Text << QString();
-    AstroCore::WriteGeneratedFile(path, lines);
+    JokeCore::WriteJokesFile(path, selection, Week);
 }
 
 // The least any request must do with a corpus: inflate its stream straight into a buffer of the

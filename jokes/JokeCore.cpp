@@ -4,10 +4,9 @@
 #include "horoscope/GeneratedFiles.h"
 #include "horoscope/InstallationId.h"
 #include "jokes/JokeCorpus.h"
+#include "jokes/JokeFile.h"
 #include "jokes/JokeSelection.h"
 #include "platform/Paths.h"
-
-#include <QStringList>
 
 namespace JokeCore {
 
@@ -34,13 +33,9 @@ QString GenerateJokesFile(const QString& OutputFolder, int JokeCount, const QDat
     const QList<TJokeItem> jokes = LoadJokes(programFolder);
     const QList<TJokeItem> selection = SelectJokes(jokes, JokeCount, installationId, Week);
 
-    QStringList lines{QStringLiteral("Анекдоты на неделю с ") + FormatHeadingDate(Week), QString()};
-    for (const TJokeItem& joke : selection)
-        lines << joke.Text << QString();
-
     const QString path =
         outputFolder + QStringLiteral("jokes_") + AstroCore::FormatFileDate(Week) + QStringLiteral(".txt");
-    AstroCore::WriteGeneratedFile(path, lines);
+    WriteJokesFile(path, selection, Week);
     return path;
 }
 
