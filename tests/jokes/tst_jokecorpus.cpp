@@ -4,13 +4,14 @@
 
 #include "TestFiles.h"
 
+#include "DescribedJokes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace JokeCore;
-
 using namespace TestSupport;
 
 namespace {
@@ -21,14 +22,6 @@ QString JokeLine(const QString& week, const QString& text)
                R"({"content_type": "joke", "week_start": "%1", "number_in_file": 1, "text": "%2", )"
                R"("source_file": "archive\\jokes.txt", "root": "r"})")
         .arg(week, text);
-}
-
-QStringList Described(const QList<TJokeItem>& jokes)
-{
-    QStringList described;
-    for (const TJokeItem& joke : jokes)
-        described << joke.WeekStart.toString(Qt::ISODate) + u' ' + joke.Text;
-    return described;
 }
 
 } // namespace

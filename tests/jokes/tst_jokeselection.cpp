@@ -1,11 +1,14 @@
 #include "horoscope/SeededRandom.h"
 #include "jokes/JokeSelection.h"
 
+#include "DescribedJokes.h"
+
 #include <QTest>
 
 #include <climits>
 
 using namespace JokeCore;
+using namespace TestSupport;
 
 namespace {
 
@@ -19,14 +22,6 @@ const QList<TJokeItem> ExampleJokes{
     {QDate(2026, 2, 9), "A"},
     {QDate(2025, 12, 1), "c"},
 };
-
-QStringList Described(const QList<TJokeItem>& jokes)
-{
-    QStringList described;
-    for (const TJokeItem& joke : jokes)
-        described << joke.WeekStart.toString(Qt::ISODate) + u' ' + joke.Text;
-    return described;
-}
 
 } // namespace
 
