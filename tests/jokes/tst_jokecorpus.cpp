@@ -2,9 +2,8 @@
 #include "jokes/JokeEmbeddedData.h"
 #include "platform/Error.h"
 
-#include "TestFiles.h"
-
 #include "DescribedJokes.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
