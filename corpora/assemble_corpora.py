@@ -15,6 +15,8 @@ import re
 import sys
 from pathlib import Path
 
+from lint_banks import DEPENDENT_OPENER
+
 HERE = Path(__file__).resolve().parent
 BANKS = HERE / "banks"
 WEEKLY_OUT = HERE / "weekly_horoscopes.jsonl"
@@ -54,16 +56,20 @@ WEEKDAYS_LOWER = ["понедельник", "вторник", "среда", "ч�
 WEEKDAYS_TITLE = [d.capitalize() for d in WEEKDAYS_LOWER]
 WEEKDAY_BANKS = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"]
 
-# A sentence that opens with one of these leans on the sentence before it, so it never opens a text.
-LINKING_OPENERS = (
-    "Но ", "Но,", "Однако ", "Однако,", "Впрочем ", "Впрочем,", "При этом ", "Тем не менее ",
-    "Зато ", "Поэтому ", "Это ", "Это,", "Этот ", "Эта ", "Эти ", "Такой ", "Такая ", "Такие ",
-    "Такое ", "В результате ", "В связи с этим ", "Таким образом ", "Таким образом,", "Из-за этого ",
-)
+SIGN_BANKS = ["aries", "taurus", "gemini", "cancer", "leo", "virgo", "libra", "scorpio", "sagittarius",
+              "capricorn", "aquarius", "pisces"]
 
-WEEKLY_GENERAL = ["weekly_work", "weekly_love", "weekly_life"]
-WEEKLY_SEASONAL = ["weekly_newyear", "weekly_winter", "weekly_spring", "weekly_summer", "weekly_autumn"]
-DAILY_SEASONAL = ["daily_winter", "daily_spring", "daily_summer", "daily_autumn"]
+# Season-bound jokes are dated in the heart of their season: the weighting still draws them in
+# other weeks, so only a few exist and each sits where the most neighbouring weeks are in season.
+JOKE_SEASONS = {
+    "season_newyear": ((12, 20), (1, 6)),
+    "season_winter": ((1, 12), (2, 16)),
+    "season_march8": ((3, 1), (3, 8)),
+    "season_spring": ((3, 23), (4, 27)),
+    "season_summer": ((6, 22), (8, 3)),
+    "season_autumn": ((9, 21), (10, 26)),
+    "season_school": ((9, 1), (9, 28)),
+}
 
 WEEKLY_MEMBERS = ["content_type", "week_start", "sign", "good_day", "bad_day", "text", "source_file", "root"]
 DAILY_MEMBERS = ["content_type", "week_start", "day", "text", "source_file", "root"]
@@ -79,7 +85,8 @@ def warn(message):
 
 
 def is_linking(sentence):
-    return sentence.startswith(LINKING_OPENERS)
+    """True for a sentence that leans on the one before it: the composer glues sentences of other weeks."""
+    return DEPENDENT_OPENER.match(sentence) is not None
 
 
 # ---------------------------------------------------------------------------------------------
@@ -107,9 +114,6 @@ class Rng:
             x = self.next64()
             if x < limit:
                 return x % n
-
-    def chance(self, numerator, denominator):
-        return self.below(denominator) < numerator
 
     def weighted(self, weights):
         """A value drawn from (value, integer weight) pairs."""
@@ -156,15 +160,12 @@ class Deck:
         self.cards.insert(0, card)
         self.drawn -= 1
 
-    def load(self):
-        return self.drawn / len(self.sentences)
 
 
 # ---------------------------------------------------------------------------------------------
 # Banks
 
-def read_lines(name):
-    path = BANKS / (name + ".txt")
+def read_lines(path):
     data = path.read_bytes()
     if data.startswith(b"\xef\xbb\xbf"):
         warn("%s: byte-order mark ignored" % path.name)
@@ -173,7 +174,7 @@ def read_lines(name):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    return path.name, lines
+    return path.relative_to(BANKS).as_posix(), lines
 
 
 def line_problem(line, bounds):
@@ -188,16 +189,18 @@ def line_problem(line, bounds):
     return None
 
 
-def load_sentence_banks(names, seen):
+def load_sentence_banks(folder, names, seen):
     """Sentences per bank; a sentence already seen in this document's banks is dropped."""
     banks = {}
     for name in names:
-        file_name, lines = read_lines(name)
+        file_name, lines = read_lines(BANKS / folder / (name + ".txt"))
         kept = []
         for number, line in enumerate(lines, 1):
             problem = line_problem(line, SENTENCE_LEN)
             if problem is None and not re.search(r"[.!?…]$", line):
                 problem = "no sentence-final punctuation"
+            if problem is None and is_linking(line):
+                problem = "opens with a linking word"
             if problem is None and line in seen:
                 problem = "duplicate of %s" % seen[line]
             if problem:
@@ -205,8 +208,6 @@ def load_sentence_banks(names, seen):
                 continue
             seen[line] = "%s:%d" % (file_name, number)
             kept.append(line)
-        if not any(not is_linking(s) for s in kept):
-            raise Failure("%s has no sentence that may open a text" % file_name)
         banks[name] = kept
     return banks
 
@@ -216,16 +217,20 @@ def latin_fold(text):
 
 
 def load_jokes():
-    jokes = []
+    """Jokes per bank, as the records hold them: a line break inside a joke is written \\n in a bank."""
+    banks = {}
     seen = {}
-    for name in ["jokes_a", "jokes_b"]:
-        file_name, lines = read_lines(name)
+    for path in sorted((BANKS / "jokes").glob("*.txt")):
+        file_name, lines = read_lines(path)
+        kept = []
         for number, line in enumerate(lines, 1):
             where = "%s:%d" % (file_name, number)
-            joke = line.replace("\\n\\n", "\n\n")
+            joke = line.replace("\\n", "\n")
             problem = line_problem(line, (1, 10**9))
             if problem is None and not JOKE_LEN[0] <= len(joke) <= JOKE_LEN[1]:
                 problem = "length %d outside %d-%d" % (len(joke), JOKE_LEN[0], JOKE_LEN[1])
+            if problem is None and re.search(r"\n\s*\n|^\s*\n|\n\s*$", joke):
+                problem = "an empty line would split it in two"
             key = latin_fold(joke)
             if problem is None and key in seen:
                 problem = "duplicate of %s" % seen[key]
@@ -233,10 +238,11 @@ def load_jokes():
                 warn("%s skipped (%s)" % (where, problem))
                 continue
             if "\\" in joke:
-                warn("%s keeps a backslash that is not a paragraph break" % where)
+                warn("%s keeps a backslash that is not a line break" % where)
             seen[key] = where
-            jokes.append(joke)
-    return jokes
+            kept.append(joke)
+        banks[path.stem] = kept
+    return banks
 
 
 # ---------------------------------------------------------------------------------------------
@@ -273,67 +279,30 @@ def mondays(first, count):
 
 
 # ---------------------------------------------------------------------------------------------
-# Seasons, both read off the week's Monday
-
-def weekly_season(monday):
-    md = (monday.month, monday.day)
-    if md >= (12, 8) or md <= (1, 11):
-        return "weekly_newyear"
-    if monday.month <= 2:
-        return "weekly_winter"
-    if monday.month <= 5:
-        return "weekly_spring"
-    if monday.month <= 8:
-        return "weekly_summer"
-    return "weekly_autumn"
-
-
-def daily_season(monday):
-    return DAILY_SEASONAL[(monday.month % 12) // 3]
-
-
-# ---------------------------------------------------------------------------------------------
 # Weekly horoscopes
 
 def day_sentence(good, bad):
     return "Благоприятный день - %s, неблагоприятный день - %s." % (good, bad)
 
 
+def draw_body(deck, count):
+    body = []
+    for _ in range(count):
+        body.append(deck.draw(lambda s: s not in body))
+    return body
+
+
 def build_weekly(banks):
     rng = Rng(0x4B454C5652410001)
-    decks = {name: Deck(name, banks[name], rng) for name in WEEKLY_GENERAL + WEEKLY_SEASONAL}
-
-    def general_bank():
-        # The least-used bank by share keeps work, love and life equally worn and mixes topics.
-        order = rng.shuffle(list(WEEKLY_GENERAL))
-        return min(order, key=lambda n: decks[n].load())
+    # Each sign draws only from its own bank, so no sentence can stand in two signs' paragraphs of
+    # one page; a deck runs through the whole bank before it repeats a sentence.
+    decks = {name: Deck(name, banks[name], rng) for name in SIGN_BANKS}
 
     records = []
     for monday in mondays(FIRST_WEEK, WEEK_COUNT):
-        season = weekly_season(monday)
-        # A season's sentence shows up in a few records of each week, never two in one record: the
-        # seasonal weighting draws texts of other seasons too, and every seasonal sentence they carry
-        # would read out of place there. The short windows get more, so that each of their
-        # sentences is used.
-        seasonal_per_week = {"weekly_newyear": 4, "weekly_winter": 3}.get(season, 2) + rng.below(2)
-        seasonal_records = set(rng.shuffle(list(range(len(SIGNS))))[:seasonal_per_week])
-        for index, (sign, heading) in enumerate(SIGNS):
-            count = rng.weighted([(3, 25), (4, 35), (5, 27), (6, 13)])
-            seasonal = 1 if index in seasonal_records else 0
-            slots = [season] * seasonal
-            for _ in range(count - seasonal):
-                slots.append(general_bank())
-                decks[slots[-1]].drawn += 1  # planned, so the next pick sees it
-            for name in slots[seasonal:]:
-                decks[name].drawn -= 1
-            rng.shuffle(slots)
-
-            body, origin = [], []
-            for position, name in enumerate(slots):
-                body.append(decks[name].draw(
-                    lambda s, first=(position == 0): s not in body and not (first and is_linking(s))))
-                origin.append(name)
-
+        for (sign, heading), bank in zip(SIGNS, SIGN_BANKS):
+            deck = decks[bank]
+            body = draw_body(deck, rng.weighted([(3, 25), (4, 35), (5, 27), (6, 13)]))
             good = rng.below(7)
             bad = (good + 1 + rng.below(6)) % 7
             tail = day_sentence(WEEKDAYS_LOWER[good], WEEKDAYS_LOWER[bad])
@@ -342,15 +311,9 @@ def build_weekly(banks):
                 return heading + " " + " ".join(body) + " " + tail
 
             while len(compose()) > WEEKLY_LEN[1]:
-                # Drop a general sentence before a seasonal one; the card goes back on top.
-                drop = max((i for i in range(1, len(body)) if origin[i] in WEEKLY_GENERAL),
-                           default=len(body) - 1)
-                decks[origin[drop]].put_back(body.pop(drop))
-                origin.pop(drop)
-            while len(compose()) < WEEKLY_LEN[0] and len(body) < 6:
-                name = general_bank()
-                body.append(decks[name].draw(lambda s: s not in body))
-                origin.append(name)
+                deck.put_back(body.pop())
+            while len(compose()) < WEEKLY_LEN[0] or len(body) < 3:
+                body.append(deck.draw(lambda s: s not in body))
 
             records.append([
                 ("content_type", "astro_weekly"),
@@ -370,32 +333,18 @@ def build_weekly(banks):
 
 def build_daily(banks):
     rng = Rng(0x4B454C5652410002)
-    decks = {name: Deck(name, sentences, rng) for name, sentences in banks.items()}
+    decks = {name: Deck(name, banks[name], rng) for name in WEEKDAY_BANKS}
 
     records = []
     for monday in mondays(FIRST_WEEK, WEEK_COUNT):
-        season = daily_season(monday)
         per_week = rng.weighted([(5, 15), (6, 40), (7, 45)])
-        days = sorted(rng.shuffle(list(range(7)))[:per_week])
-        for day in days:
-            own = "daily_" + WEEKDAY_BANKS[day]
-            count = rng.weighted([(2, 20), (3, 40), (4, 28), (5, 12)])
-            slots = []
-            # Rare for the same reason as in the weekly texts.
-            if rng.chance(1, 5):
-                slots.append(season)
-            rest = count - len(slots)
-            mine = rest // 2 + (rest % 2 if rng.chance(1, 2) else 0)
-            slots += [own] * mine + ["daily_any"] * (rest - mine)
-            rng.shuffle(slots)
-
-            body = []
-            for position, name in enumerate(slots):
-                body.append(decks[name].draw(
-                    lambda s, first=(position == 0): s not in body and not (first and is_linking(s))))
-            while len(" ".join(body)) < DAILY_LEN[0] and len(body) < 5:
-                name = own if rng.chance(1, 2) else "daily_any"
-                body.append(decks[name].draw(lambda s: s not in body))
+        for day in sorted(rng.shuffle(list(range(7)))[:per_week]):
+            deck = decks[WEEKDAY_BANKS[day]]
+            body = draw_body(deck, rng.weighted([(2, 20), (3, 40), (4, 28), (5, 12)]))
+            while len(" ".join(body)) > DAILY_LEN[1]:
+                deck.put_back(body.pop())
+            while len(" ".join(body)) < DAILY_LEN[0] or len(body) < 2:
+                body.append(deck.draw(lambda s: s not in body))
 
             records.append([
                 ("content_type", "astro_daily"),
@@ -411,35 +360,58 @@ def build_daily(banks):
 # ---------------------------------------------------------------------------------------------
 # Jokes
 
-def build_jokes(jokes):
+def in_season(monday, season):
+    start, end = JOKE_SEASONS[season]
+    md = (monday.month, monday.day)
+    return start <= md <= end if start <= end else md >= start or md <= end
+
+
+def day_of_year(monday):
+    return monday.timetuple().tm_yday
+
+
+def build_jokes(banks):
     rng = Rng(0x4B454C5652410003)
-    if not JOKE_WEEK_COUNT <= len(jokes) <= JOKE_WEEK_COUNT * JOKES_PER_WEEK_MAX:
-        raise Failure("%d jokes cannot fill %d weeks" % (len(jokes), JOKE_WEEK_COUNT))
-    order = rng.shuffle(list(jokes))
+    weeks = mondays(JOKE_WEEKS_FROM, (JOKE_WEEKS_TO - JOKE_WEEKS_FROM).days // 7 + 1)
+    placed = {monday: [] for monday in weeks}
 
-    span = (JOKE_WEEKS_TO - JOKE_WEEKS_FROM).days // 7 + 1
-    all_weeks = mondays(JOKE_WEEKS_FROM, span)
-    weeks = sorted(rng.shuffle(list(all_weeks))[:JOKE_WEEK_COUNT])
+    # Season jokes first, dealt over the weeks in the heart of their season.
+    for season in sorted(JOKE_SEASONS):
+        jokes = rng.shuffle(list(banks.get(season, [])))
+        slots = rng.shuffle([m for m in weeks if in_season(m, season)])
+        for i, joke in enumerate(jokes):
+            open_slots = [m for m in slots if len(placed[m]) < JOKES_PER_WEEK_MAX]
+            if not open_slots:
+                raise Failure("%s: no room for %d jokes in its weeks" % (season, len(jokes)))
+            placed[open_slots[i % len(open_slots)]].append(joke)
 
-    sizes = [1] * len(weeks)
-    for _ in range(len(order) - len(weeks)):
-        open_weeks = [i for i, n in enumerate(sizes) if n < JOKES_PER_WEEK_MAX]
-        sizes[open_weeks[rng.below(len(open_weeks))]] += 1
+    # The rest are dealt round the calendar, so that every time of year holds as many of them and a
+    # week's page draws from as wide a choice as any other's.
+    general = rng.shuffle([j for name in sorted(banks) if name not in JOKE_SEASONS for j in banks[name]])
+    by_time_of_year = sorted(weeks, key=lambda m: (day_of_year(m), m))
+    position = 0
+    for joke in general:
+        for _ in range(len(by_time_of_year)):
+            monday = by_time_of_year[position % len(by_time_of_year)]
+            position += 1
+            if len(placed[monday]) < JOKES_PER_WEEK_MAX:
+                placed[monday].append(joke)
+                break
+        else:
+            raise Failure("%d jokes do not fit %d weeks" % (len(general), len(weeks)))
 
-    blocks, taken = [], 0
-    for monday, size in zip(weeks, sizes):
-        block = []
-        for number in range(1, size + 1):
-            block.append([
-                ("content_type", "joke"),
-                ("week_start", monday.isoformat()),
-                ("number_in_file", number),
-                ("text", order[taken]),
-                ("source_file", source_path(monday, "jokes.txt")),
-                ("root", JOKES_ROOT),
-            ])
-            taken += 1
-        blocks.append(block)
+    blocks = []
+    for monday in weeks:
+        if not placed[monday]:
+            continue
+        blocks.append([[
+            ("content_type", "joke"),
+            ("week_start", monday.isoformat()),
+            ("number_in_file", number),
+            ("text", joke),
+            ("source_file", source_path(monday, "jokes.txt")),
+            ("root", JOKES_ROOT),
+        ] for number, joke in enumerate(rng.shuffle(placed[monday]), 1)])
     rng.shuffle(blocks)
     return [record for block in blocks for record in block]
 
@@ -526,19 +498,38 @@ def check_sentences(check, where, sentences, low, high):
         return False
     check.expect(low <= len(sentences) <= high, "%s: %d sentences" % (where, len(sentences)))
     check.expect(len(set(sentences)) == len(sentences), "%s: a sentence repeats" % where)
-    check.expect(not is_linking(sentences[0]), "%s: opens with a linking sentence" % where)
+    check.expect(not any(is_linking(s) for s in sentences), "%s: a sentence leans on the one before" % where)
     for s in sentences:
         check.expect(SENTENCE_LEN[0] <= len(s) <= SENTENCE_LEN[1], "%s: sentence of %d characters" % (where, len(s)))
     return True
 
 
+def check_owned_sentences(check, label, records, name_key, banks, bank_of_name, low, high):
+    """Every text is made of sentences of its own name's bank, and no sentence serves two names."""
+    origin = {s: name for name, sentences in banks.items() for s in sentences}
+    used, lengths, total = set(), [], 0
+    for r in records:
+        where = r["_where"]
+        body = r["_body"]
+        lengths.append(len(r["text"]))
+        sentences = split_sentences(body, origin)
+        if not check_sentences(check, where, sentences, low, high):
+            continue
+        own = bank_of_name(r[name_key])
+        for s in sentences:
+            check.expect(origin[s] == own, "%s: sentence of %s in a text of %s" % (where, origin[s], own))
+            used.add(s)
+            total += 1
+    check.expect(len(used) == len(origin), "%s: %d bank sentences never used" % (label, len(origin) - len(used)))
+    return {"records": len(records), "distinct": len(used), "sentences": total, "lengths": lengths,
+            "per_bank": min(len(b) for b in banks.values())}
+
+
 def check_weekly(check, banks):
     records = read_document(WEEKLY_OUT, WEEKLY_MEMBERS, check)
-    origin = {s: name for name, sentences in banks.items() for s in sentences}
     headings = dict(SIGNS)
     expected = {(sign, m.isoformat()) for sign, _ in SIGNS for m in mondays(FIRST_WEEK, WEEK_COUNT)}
-    seen = set()
-    used, lengths, linking, total = set(), [], 0, 0
+    seen, kept = set(), []
     for r in records:
         where = r["_where"]
         check.expect(r["content_type"] == "astro_weekly" and r["root"] == HOROSCOPE_ROOT, "%s: content_type/root" % where)
@@ -546,80 +537,58 @@ def check_weekly(check, banks):
         check.expect(key in expected and key not in seen, "%s: unexpected or repeated %s" % (where, key))
         seen.add(key)
         text = r["text"]
-        lengths.append(len(text))
         check.expect(WEEKLY_LEN[0] <= len(text) <= WEEKLY_LEN[1], "%s: length %d" % (where, len(text)))
         good, bad = r["good_day"], r["bad_day"]
         check.expect(good in WEEKDAYS_LOWER and bad in WEEKDAYS_LOWER and good != bad, "%s: days %r %r" % (where, good, bad))
         head = headings.get(r["sign"], "\0") + " "
         tail = " " + day_sentence(good, bad)
-        if not (check.expect(text.startswith(head), "%s: heading" % where)
+        if (check.expect(text.startswith(head), "%s: heading" % where)
                 and check.expect(text.endswith(tail), "%s: day sentence" % where)):
-            continue
-        sentences = split_sentences(text[len(head):len(text) - len(tail)], origin)
-        if not check_sentences(check, where, sentences, 3, 6):
-            continue
-        season = weekly_season(r["_monday"])
-        for s in sentences:
-            check.expect(origin[s] in WEEKLY_GENERAL or origin[s] == season,
-                         "%s: %s sentence outside its window" % (where, origin[s]))
-            used.add(s)
-            linking += is_linking(s)
-            total += 1
+            r["_body"] = text[len(head):len(text) - len(tail)]
+            kept.append(r)
     check.expect(len(records) == len(expected) and seen == expected, "weekly: %d records, expected %d" % (len(records), len(expected)))
     weeks = [r["_week"] for r in records]
     check.expect(weeks != sorted(weeks), "weekly: records are in date order")
-    check.expect(len(used) >= 1000, "weekly: only %d distinct sentences" % len(used))
-    unused = [s for s in origin if s not in used]
-    check.expect(not unused, "weekly: %d bank sentences never used" % len(unused))
-    return {"records": len(records), "distinct": len(used), "sentences": total, "linking": linking, "lengths": lengths}
+    bank_of_sign = dict(zip((sign for sign, _ in SIGNS), SIGN_BANKS))
+    return check_owned_sentences(check, "weekly", kept, "sign", banks, bank_of_sign.get, 3, 6)
 
 
 def check_daily(check, banks):
     records = read_document(DAILY_OUT, DAILY_MEMBERS, check)
-    origin = {s: name for name, sentences in banks.items() for s in sentences}
-    per_week = {}
-    used, lengths, linking, total = set(), [], 0, 0
+    per_week, kept = {}, []
     for r in records:
         where = r["_where"]
         check.expect(r["content_type"] == "astro_daily" and r["root"] == HOROSCOPE_ROOT, "%s: content_type/root" % where)
         if not check.expect(r["day"] in WEEKDAYS_TITLE, "%s: day %r" % (where, r["day"])):
             continue
         per_week.setdefault(r["_week"], []).append(r["day"])
-        text = r["text"]
-        lengths.append(len(text))
-        check.expect(DAILY_LEN[0] <= len(text) <= DAILY_LEN[1], "%s: length %d" % (where, len(text)))
-        sentences = split_sentences(text, origin)
-        if not check_sentences(check, where, sentences, 2, 5):
-            continue
-        allowed = {"daily_any", daily_season(r["_monday"]), "daily_" + WEEKDAY_BANKS[WEEKDAYS_TITLE.index(r["day"])]}
-        for s in sentences:
-            check.expect(origin[s] in allowed, "%s: %s sentence does not belong here" % (where, origin[s]))
-            used.add(s)
-            linking += is_linking(s)
-            total += 1
+        check.expect(DAILY_LEN[0] <= len(r["text"]) <= DAILY_LEN[1], "%s: length %d" % (where, len(r["text"])))
+        r["_body"] = r["text"]
+        kept.append(r)
     expected_weeks = {m.isoformat() for m in mondays(FIRST_WEEK, WEEK_COUNT)}
     check.expect(set(per_week) == expected_weeks, "daily: weeks differ from the expected %d" % len(expected_weeks))
     for week, days in per_week.items():
         check.expect(5 <= len(days) <= 7 and len(set(days)) == len(days), "daily: week %s has days %s" % (week, days))
     weeks = [r["_week"] for r in records]
     check.expect(weeks != sorted(weeks), "daily: records are in date order")
-    check.expect(len(used) >= 600, "daily: only %d distinct sentences" % len(used))
-    unused = [s for s in origin if s not in used]
-    check.expect(not unused, "daily: %d bank sentences never used" % len(unused))
-    return {"records": len(records), "distinct": len(used), "sentences": total, "linking": linking, "lengths": lengths}
+    bank_of_day = dict(zip(WEEKDAYS_TITLE, WEEKDAY_BANKS))
+    return check_owned_sentences(check, "daily", kept, "day", banks, bank_of_day.get, 2, 5)
 
 
-def check_jokes(check, jokes):
+def check_jokes(check, banks):
     records = read_document(JOKES_OUT, JOKE_MEMBERS, check)
     texts = [r["text"] for r in records]
-    check.expect(len(records) >= 500, "jokes: only %d" % len(records))
+    season_of = {j: name for name, jokes in banks.items() if name in JOKE_SEASONS for j in jokes}
     check.expect(len({latin_fold(t) for t in texts}) == len(texts), "jokes: repeats (ignoring Latin case)")
-    check.expect(sorted(texts) == sorted(jokes), "jokes: not exactly the bank jokes")
+    check.expect(sorted(texts) == sorted(j for jokes in banks.values() for j in jokes), "jokes: not exactly the bank jokes")
     for r in records:
         where = r["_where"]
         check.expect(r["content_type"] == "joke" and r["root"] == JOKES_ROOT, "%s: content_type/root" % where)
         check.expect(JOKE_LEN[0] <= len(r["text"]) <= JOKE_LEN[1], "%s: length %d" % (where, len(r["text"])))
+        check.expect("\n\n" not in r["text"], "%s: an empty line inside a joke" % where)
         check.expect(JOKE_WEEKS_FROM <= r["_monday"] <= JOKE_WEEKS_TO, "%s: week %s out of range" % (where, r["_week"]))
+        season = season_of.get(r["text"])
+        check.expect(season is None or in_season(r["_monday"], season), "%s: %s joke out of its weeks" % (where, season))
 
     blocks = []
     for r in records:
@@ -632,36 +601,35 @@ def check_jokes(check, jokes):
     for week, numbers in blocks:
         check.expect(numbers == list(range(1, len(numbers) + 1)), "jokes: week %s numbered %s" % (week, numbers))
         check.expect(1 <= len(numbers) <= JOKES_PER_WEEK_MAX, "jokes: week %s has %d" % (week, len(numbers)))
-    check.expect(len(set(weeks)) >= 150, "jokes: only %d weeks" % len(set(weeks)))
     check.expect(weeks != sorted(weeks), "jokes: weeks are in date order")
     sizes = [len(n) for _, n in blocks]
-    return {"records": len(records), "weeks": len(blocks), "sizes": sizes,
-            "lengths": [len(t) for t in texts], "paragraphs": sum("\n\n" in t for t in texts)}
+    return {"records": len(records), "weeks": len(blocks), "sizes": sizes, "seasonal": len(season_of),
+            "lengths": [len(t) for t in texts]}
 
 
 def report(weekly, daily, jokes):
     for label, s in (("weekly", weekly), ("daily", daily)):
-        print("%s: %d records, %d body sentences, %d distinct, %.1f%% open with a linking word, text length %d-%d"
-              % (label, s["records"], s["sentences"], s["distinct"], 100.0 * s["linking"] / max(1, s["sentences"]),
+        print("%s: %d records, %d body sentences, %d distinct (at least %d a bank), text length %d-%d"
+              % (label, s["records"], s["sentences"], s["distinct"], s["per_bank"],
                  min(s["lengths"], default=0), max(s["lengths"], default=0)))
-    print("jokes: %d records in %d weeks (%d-%d a week), %d with a paragraph break, text length %d-%d"
-          % (jokes["records"], jokes["weeks"], min(jokes["sizes"], default=0), max(jokes["sizes"], default=0),
-             jokes["paragraphs"], min(jokes["lengths"], default=0), max(jokes["lengths"], default=0)))
+    print("jokes: %d records (%d season-bound) in %d weeks (%d-%d a week), text length %d-%d"
+          % (jokes["records"], jokes["seasonal"], jokes["weeks"], min(jokes["sizes"], default=0),
+             max(jokes["sizes"], default=0), min(jokes["lengths"], default=0), max(jokes["lengths"], default=0)))
 
 
 def main(argv):
     check_only = "--check" in argv[1:]
-    weekly_banks = load_sentence_banks(WEEKLY_GENERAL + WEEKLY_SEASONAL, {})
-    daily_banks = load_sentence_banks(["daily_" + d for d in WEEKDAY_BANKS] + ["daily_any"] + DAILY_SEASONAL, {})
-    jokes = load_jokes()
+    weekly_banks = load_sentence_banks("weekly", SIGN_BANKS, {})
+    daily_banks = load_sentence_banks("daily", WEEKDAY_BANKS, {})
+    joke_banks = load_jokes()
 
     if not check_only:
         write_document(WEEKLY_OUT, build_weekly(weekly_banks))
         write_document(DAILY_OUT, build_daily(daily_banks))
-        write_document(JOKES_OUT, build_jokes(jokes))
+        write_document(JOKES_OUT, build_jokes(joke_banks))
 
     check = Checker()
-    stats = (check_weekly(check, weekly_banks), check_daily(check, daily_banks), check_jokes(check, jokes))
+    stats = (check_weekly(check, weekly_banks), check_daily(check, daily_banks), check_jokes(check, joke_banks))
     report(*stats)
     if check.errors:
         for message in check.errors[:50]:
