@@ -144,6 +144,8 @@ private slots:
     void windowIsFixedAndTabsInOrder();
     void rendersWindowPicture();
     void linkLabelOpensProductPage();
+    void linkLabelOpensPageOncePerClick_data();
+    void linkLabelOpensPageOncePerClick();
 
     void countFieldKeepsDigitsOnly_data();
     void countFieldKeepsDigitsOnly();
@@ -304,6 +306,40 @@ void tst_MainForm::linkLabelOpensProductPage()
     // Other labels are plain text.
     QTest::mouseClick(window.Find<QLabel>("LabelAuthor"), Qt::LeftButton);
     QCOMPARE(dialogs.OpenedUrls.size(), 1);
+}
+
+void tst_MainForm::linkLabelOpensPageOncePerClick_data()
+{
+    // The mouse events the label receives: Press, Release, Double click, release Outside the label.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("one click") << "PR" << 1;
+    QTest::newRow("double click as a display delivers it") << "PRPDR" << 1;
+    QTest::newRow("double click without its second press") << "PRDR" << 1;
+    QTest::newRow("two clicks apart") << "PRPR" << 2;
+    QTest::newRow("press released off the label") << "PO" << 0;
+}
+
+void tst_MainForm::linkLabelOpensPageOncePerClick()
+{
+    QFETCH(QString, events);
+    QFETCH(int, opened);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+
+    QLabel* label = window.LabelSites;
+    for (const QChar event : events) {
+        if (event == u'P')
+            QTest::mousePress(label, Qt::LeftButton);
+        else if (event == u'R')
+            QTest::mouseRelease(label, Qt::LeftButton);
+        else if (event == u'D')
+            QTest::mouseDClick(label, Qt::LeftButton);
+        else
+            QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().bottomRight() * 2);
+    }
+    QCOMPARE(dialogs.OpenedUrls.size(), opened);
 }
 
 void tst_MainForm::countFieldKeepsDigitsOnly_data()
