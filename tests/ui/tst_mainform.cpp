@@ -160,6 +160,8 @@ private slots:
     void successfulRequestReports();
     void failingRequestReportsAndRecovers_data();
     void failingRequestReportsAndRecovers();
+    void focusStaysWhereTheRequestStarted_data();
+    void focusStaysWhereTheRequestStarted();
     void enterStartsHoroscopeRequest_data();
     void enterStartsHoroscopeRequest();
     void browseSetsFolderWithOneDelimiter_data();
@@ -581,6 +583,43 @@ void tst_MainForm::failingRequestReportsAndRecovers()
     QVERIFY(!QApplication::overrideCursor());
     // The count is settled before the request, so a failed request shows it too.
     QCOMPARE(window.EditJokeCount->text(), jokes ? QStringLiteral("20") : QString());
+}
+
+void tst_MainForm::focusStaysWhereTheRequestStarted_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("horoscope button, keyboard") << "ButtonGenerate" << false;
+    QTest::newRow("horoscope button, mouse") << "ButtonGenerate" << true;
+    QTest::newRow("joke button, keyboard") << "ButtonGenerateJokes" << false;
+    QTest::newRow("joke button, mouse") << "ButtonGenerateJokes" << true;
+    QTest::newRow("Enter in the output folder") << "EditOutput" << false;
+}
+
+// The started button is disabled while its request runs, which passes the focus on; a digit typed
+// after the request must not land in the joke count.
+void tst_MainForm::focusStaysWhereTheRequestStarted()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, byMouse);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QWidget* control = window.Find<QWidget>(qPrintable(start));
+
+    if (byMouse) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+        control->setFocus();
+        QTest::keyClick(control, qobject_cast<QPushButton*>(control) ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("inform: Готово!")});
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+    QCOMPARE(window.EditJokeCount->text(), QStringLiteral("20"));
 }
 
 void tst_MainForm::enterStartsHoroscopeRequest_data()
