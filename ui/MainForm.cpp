@@ -99,6 +99,8 @@ void TFormMain::CreateControls()
     m_EditOutput = Place<QLineEdit>(this, "EditOutput", 24, 77, 470, 23);
     m_ButtonBrowse = Place<QPushButton>(this, "ButtonBrowse", 508, 76, 88, 25);
     m_ButtonGenerate = Place<QPushButton>(this, "ButtonGenerate", 24, 124, 180, 32);
+    // Drawn as the default button because Enter in the fields starts its request (keyPressEvent).
+    m_ButtonGenerate->setDefault(true);
     m_LabelJokeCount = PlaceLabel(this, "LabelJokeCount", 226, 131);
     m_EditJokeCount = Place<QLineEdit>(this, "EditJokeCount", 314, 128, 52, 23);
     m_EditJokeCount->setText(QStringLiteral("20"));

@@ -143,6 +143,7 @@ private slots:
     void startsWithTextsDateFolderAndStatus();
     void windowIsFixedAndTabsInOrder();
     void rendersWindowPicture();
+    void generateButtonDrawnAsDefault();
     void linkLabelOpensProductPage();
     void linkLabelOpensPageOncePerClick_data();
     void linkLabelOpensPageOncePerClick();
@@ -290,6 +291,27 @@ void tst_MainForm::rendersWindowPicture()
     QCOMPARE(picture.size(), QSize(620, 363) * picture.devicePixelRatio());
     QVERIFY(picture.save(path));
     qInfo("Window picture: %s", qPrintable(path));
+}
+
+// Enter starts the horoscope request, so its button wears the style's default-button look; twins of
+// it drawn in the same place show what the style makes of a default and of an ordinary button.
+void tst_MainForm::generateButtonDrawnAsDefault()
+{
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+    window.EditOutput->setFocus();
+    const QImage shown = window.ButtonGenerate->grab().toImage();
+
+    const auto drawnAs = [&](bool isDefault) {
+        QPushButton twin(window.ButtonGenerate->text(), &window.Form);
+        twin.setGeometry(window.ButtonGenerate->geometry());
+        twin.setDefault(isDefault);
+        twin.show();
+        return twin.grab().toImage();
+    };
+    QVERIFY2(drawnAs(true) != drawnAs(false), "the style draws default buttons as ordinary ones");
+    QVERIFY(shown == drawnAs(true));
 }
 
 void tst_MainForm::linkLabelOpensProductPage()
