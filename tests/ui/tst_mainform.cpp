@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramIdentity.h"
 
 #include "TestFiles.h"
 
@@ -142,6 +143,7 @@ private slots:
     void defaultWeekMonday();
     void startsWithTextsDateFolderAndStatus();
     void windowIsFixedAndTabsInOrder();
+    void everyWindowShowsProgramIcon();
     void rendersWindowPicture();
     void generateButtonDrawnAsDefault();
     void linkLabelOpensProductPage();
@@ -278,6 +280,24 @@ void tst_MainForm::windowIsFixedAndTabsInOrder()
     }
     QCOMPARE(visited, QStringList({"DatePicker", "EditOutput", "ButtonBrowse", "ButtonGenerate",
                                    "EditJokeCount", "ButtonGenerateJokes", "MemoStatus", "DatePicker"}));
+}
+
+// The icon is compiled in, so the window shows it wherever the executable runs from; message boxes
+// and the folder picker carry it too.
+void tst_MainForm::everyWindowShowsProgramIcon()
+{
+    MainForm::SetProgramIdentity();
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QWidget otherWindow;
+
+    const QImage shipped = QImage(QStringLiteral(KELVORA_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!shipped.isNull());
+    for (const QWidget* shown : {static_cast<QWidget*>(&window.Form), &otherWindow}) {
+        const QIcon icon = shown->windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.pixmap(shipped.size()).toImage().convertToFormat(QImage::Format_ARGB32) == shipped);
+    }
 }
 
 void tst_MainForm::rendersWindowPicture()
