@@ -18,10 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -86,7 +87,7 @@ struct TWindow
 {
     explicit TWindow(MainForm::TDialogs* dialogs) : Form(dialogs)
     {
-        QObject::connect(Memo, &QPlainTextEdit::textChanged, [this] {
+        QObject::connect(Memo, &QTextEdit::textChanged, [this] {
             const QString text = Memo->toPlainText();
             if (!text.isEmpty() && StatusHistory.value(StatusHistory.size() - 1) != text)
                 StatusHistory << text;
@@ -106,7 +107,7 @@ struct TWindow
     QPushButton* ButtonBrowse = Find<QPushButton>("ButtonBrowse");
     QPushButton* ButtonGenerate = Find<QPushButton>("ButtonGenerate");
     QPushButton* ButtonGenerateJokes = Find<QPushButton>("ButtonGenerateJokes");
-    QPlainTextEdit* Memo = Find<QPlainTextEdit>("MemoStatus");
+    QTextEdit* Memo = Find<QTextEdit>("MemoStatus");
     QLabel* LabelSites = Find<QLabel>("LabelSites");
 };
 
@@ -161,6 +162,8 @@ private slots:
     void nonMondayAcceptedUsesThatDate();
     void successfulRequestReports_data();
     void successfulRequestReports();
+    void successReportFitsStatusBox_data();
+    void successReportFitsStatusBox();
     void failingRequestReportsAndRecovers_data();
     void failingRequestReportsAndRecovers();
     void focusStaysWhereTheRequestStarted_data();
@@ -300,14 +303,23 @@ void tst_MainForm::everyWindowShowsProgramIcon()
     }
 }
 
+// The window after a successful request, its fullest state, as a picture to look at: mainform.png at
+// the normal scale, mainform-150.png at 150% and so on.
 void tst_MainForm::rendersWindowPicture()
 {
     TScriptedDialogs dialogs;
     TWindow window(&dialogs);
     QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("mainform.png"));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QTest::mouseClick(window.ButtonGenerate, Qt::LeftButton);
+    QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("inform: Готово!")});
+
     const QPixmap picture = window.Form.grab();
+    const int percent = qRound(picture.devicePixelRatio() * 100);
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(percent == 100 ? QStringLiteral("mainform.png")
+                                                      : QStringLiteral("mainform-%1.png").arg(percent));
     QCOMPARE(picture.size(), QSize(620, 363) * picture.devicePixelRatio());
     QVERIFY(picture.save(path));
     qInfo("Window picture: %s", qPrintable(path));
@@ -571,6 +583,40 @@ void tst_MainForm::successfulRequestReports()
     QCOMPARE(cursor, Qt::WaitCursor);
     QVERIFY(pressed->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_MainForm::successReportFitsStatusBox_data()
+{
+    QTest::addColumn<bool>("jokes");
+    QTest::newRow("horoscope") << false;
+    QTest::newRow("jokes") << true;
+}
+
+// The box has no scroll bars, so each of the report's five lines must be whole in its fixed area.
+void tst_MainForm::successReportFitsStatusBox()
+{
+    QFETCH(bool, jokes);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+
+    QTest::mouseClick(jokes ? window.ButtonGenerateJokes : window.ButtonGenerate, Qt::LeftButton);
+
+    QCOMPARE(window.StatusLines().size(), 5);
+    QCOMPARE(window.Memo->geometry(), QRect(24, 188, 572, 68));
+    QTextCursor cursor(window.Memo->document());
+    const QRect firstLine = window.Memo->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::End);
+    const QRect lastLine = window.Memo->cursorRect(cursor);
+    const QRect visible = window.Memo->viewport()->rect();
+    QVERIFY2(firstLine.top() >= visible.top() && lastLine.bottom() <= visible.bottom(),
+             qPrintable(QStringLiteral("lines from %1 to %2 in a box from %3 to %4")
+                            .arg(firstLine.top())
+                            .arg(lastLine.bottom())
+                            .arg(visible.top())
+                            .arg(visible.bottom())));
 }
 
 void tst_MainForm::failingRequestReportsAndRecovers_data()
