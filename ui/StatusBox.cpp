@@ -1,5 +1,6 @@
 #include "ui/StatusBox.h"
 
+#include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +23,19 @@ TStatusBox::TStatusBox(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+}
+
+// At a fractional scale the viewport's area, rounded out to whole device pixels, reaches over the
+// frame's right and bottom lines, and a viewport background would hide them. So the viewport paints
+// text only and the box fills its inside here, beneath the frame and short of its last pixels.
+bool TStatusBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        painter.fillRect(rect().adjusted(0, 0, -1, -1), palette().base());
+    }
+    return QTextEdit::event(event);
 }
 
 void TStatusBox::ShowLines(const QStringList& Lines)

@@ -16,6 +16,9 @@ public:
     // Replaces the whole content; each of Lines becomes one line of the box.
     void ShowLines(const QStringList& Lines);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void FitLines();
 };

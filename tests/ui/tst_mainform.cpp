@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,43 @@ void WhenModalShows(QObject* context, std::function<void(QWidget*)> act)
     timer->start(10);
 }
 
+// The sides of Control whose outline Picture, a grab of its window, lacks. At a quarter, half and
+// three quarters of each side, some device pixel within two pixels of the edge must be clearly
+// darker than the window's background.
+QStringList MissingFrameSides(const QImage& Picture, const QWidget* Control)
+{
+    const qreal scale = Picture.devicePixelRatio();
+    const int background = qGray(Control->window()->palette().color(QPalette::Window).rgb());
+    const auto drawn = [&](const QRectF& strip) {
+        const QRect pixels(QPoint(qFloor(strip.left() * scale), qFloor(strip.top() * scale)),
+                           QPoint(qCeil(strip.right() * scale) - 1, qCeil(strip.bottom() * scale) - 1));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (qGray(Picture.pixel(x, y)) < background - 24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRectF box = Control->geometry();
+    QStringList missing;
+    for (const qreal at : {0.25, 0.5, 0.75}) {
+        const qreal x = box.left() + box.width() * at;
+        const qreal y = box.top() + box.height() * at;
+        const QList<std::pair<QString, QRectF>> strips{
+            {QStringLiteral("left"), QRectF(box.left(), y, 2, 1)},
+            {QStringLiteral("right"), QRectF(box.right() - 2, y, 2, 1)},
+            {QStringLiteral("top"), QRectF(x, box.top(), 1, 2)},
+            {QStringLiteral("bottom"), QRectF(x, box.bottom() - 2, 1, 2)},
+        };
+        for (const auto& [side, strip] : strips) {
+            if (!drawn(strip))
+                missing << QStringLiteral("%1 at %2").arg(side).arg(at);
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 class tst_MainForm : public QObject
@@ -147,6 +185,9 @@ private slots:
     void everyWindowShowsProgramIcon();
     void rendersWindowPicture();
     void generateButtonDrawnAsDefault();
+    void controlFramesWhole();
+    void controlFramesWholeWhenScaled_data();
+    void controlFramesWholeWhenScaled();
     void linkLabelOpensProductPage();
     void linkLabelOpensPageOncePerClick_data();
     void linkLabelOpensPageOncePerClick();
@@ -344,6 +385,55 @@ void tst_MainForm::generateButtonDrawnAsDefault()
     };
     QVERIFY2(drawnAs(true) != drawnAs(false), "the style draws default buttons as ordinary ones");
     QVERIFY(shown == drawnAs(true));
+}
+
+// At the scale this run has; controlFramesWholeWhenScaled runs it at others.
+void tst_MainForm::controlFramesWhole()
+{
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QTest::mouseClick(window.ButtonGenerate, Qt::LeftButton);
+
+    const QImage picture = window.Form.grab().toImage();
+    for (const char* name : {"DatePicker", "EditOutput", "ButtonBrowse", "ButtonGenerate", "EditJokeCount",
+                             "ButtonGenerateJokes", "MemoStatus"}) {
+        const QStringList missing = MissingFrameSides(picture, window.Find<QWidget>(name));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 at scale %2 lacks its frame: %3")
+                                                   .arg(QLatin1String(name))
+                                                   .arg(picture.devicePixelRatio())
+                                                   .arg(missing.join(QStringLiteral(", ")))));
+    }
+}
+
+void tst_MainForm::controlFramesWholeWhenScaled_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("125%") << "1.25";
+    QTest::newRow("150%") << "1.5";
+    QTest::newRow("175%") << "1.75";
+    QTest::newRow("200%") << "2";
+}
+
+// The scale is fixed when the application starts, so each one gets a run of this test executable of
+// its own, which also checks the status box's lines and leaves a picture of the window.
+void tst_MainForm::controlFramesWholeWhenScaled()
+{
+    QFETCH(QString, factor);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("controlFramesWhole"), QStringLiteral("successReportFitsStatusBox"),
+               QStringLiteral("rendersWindowPicture")});
+    QVERIFY(run.waitForFinished(-1));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
 }
 
 void tst_MainForm::linkLabelOpensProductPage()
