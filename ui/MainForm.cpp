@@ -6,6 +6,7 @@
 #include "ui/DatePicker.h"
 #include "ui/Dialogs.h"
 #include "ui/LinkLabel.h"
+#include "ui/StatusBox.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -99,15 +99,13 @@ void TFormMain::CreateControls()
     m_EditOutput = Place<QLineEdit>(this, "EditOutput", 24, 77, 470, 23);
     m_ButtonBrowse = Place<QPushButton>(this, "ButtonBrowse", 508, 76, 88, 25);
     m_ButtonGenerate = Place<QPushButton>(this, "ButtonGenerate", 24, 124, 180, 32);
+    // Drawn as the default button because Enter in the fields starts its request (keyPressEvent).
+    m_ButtonGenerate->setDefault(true);
     m_LabelJokeCount = PlaceLabel(this, "LabelJokeCount", 226, 131);
     m_EditJokeCount = Place<QLineEdit>(this, "EditJokeCount", 314, 128, 52, 23);
     m_EditJokeCount->setText(QStringLiteral("20"));
     m_ButtonGenerateJokes = Place<QPushButton>(this, "ButtonGenerateJokes", 388, 125, 180, 28);
-    m_MemoStatus = Place<QPlainTextEdit>(this, "MemoStatus", 24, 188, 572, 68);
-    m_MemoStatus->setReadOnly(true);
-    m_MemoStatus->setTabChangesFocus(true);
-    m_MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_MemoStatus = Place<TStatusBox>(this, "MemoStatus", 24, 188, 572, 68);
     m_LabelCopyright = PlaceLabel(this, "LabelCopyright", 24, 272);
     m_LabelAuthor = PlaceLabel(this, "LabelAuthor", 24, 293);
     m_LabelSites = PlaceLabel<TLinkLabel>(this, "LabelSites", 24, 314);
@@ -166,7 +164,7 @@ void TFormMain::SetStatus(const QString& Text)
     QStringList lines;
     for (const QStringView line : Platform::SplitLines(Text))
         lines << line.toString();
-    m_MemoStatus->setPlainText(lines.join(u'\n'));
+    m_MemoStatus->ShowLines(lines);
     // The window handles no events while a generator runs, so the running text is drawn now or never.
     m_MemoStatus->repaint();
 }

@@ -10,13 +10,13 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace MainForm {
 
 class TDialogs;
 class TLinkLabel;
+class TStatusBox;
 
 // The address the link label opens.
 inline constexpr char16_t ProductPage[] = u"https://kelvora.example/";
@@ -68,7 +68,7 @@ private:
     QLabel* m_LabelJokeCount = nullptr;
     QLineEdit* m_EditJokeCount = nullptr;
     QPushButton* m_ButtonGenerateJokes = nullptr;
-    QPlainTextEdit* m_MemoStatus = nullptr;
+    TStatusBox* m_MemoStatus = nullptr;
     QLabel* m_LabelCopyright = nullptr;
     QLabel* m_LabelAuthor = nullptr;
     TLinkLabel* m_LabelSites = nullptr;

@@ -94,6 +94,9 @@ void TFormMain::RunRequest(QPushButton* Button, const QString& RunningText, cons
         SetStatus(Text);
         m_dialogs.ShowError(this, Text);
     };
+    // Disabling the focused button passes the focus on to the next control, where a key meant for the
+    // button would change the joke count or go unheeded; it comes back once the request is over.
+    const bool buttonHadFocus = focusWidget() == Button;
     try {
         Button->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -110,6 +113,8 @@ void TFormMain::RunRequest(QPushButton* Button, const QString& RunningText, cons
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     Button->setEnabled(true);
+    if (buttonHadFocus)
+        Button->setFocus();
 }
 
 } // namespace MainForm

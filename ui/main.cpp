@@ -1,4 +1,5 @@
 #include "ui/MainForm.h"
+#include "ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,11 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    // Lets the desktop match the window with its launcher entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    MainForm::SetProgramIdentity();
 
     // The standard boxes and the folder picker speak the user's language, as the platform's own would.
     QTranslator qtTranslator;

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramIdentity.h"
 
 #include "TestFiles.h"
 
@@ -17,10 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -85,7 +88,7 @@ struct TWindow
 {
     explicit TWindow(MainForm::TDialogs* dialogs) : Form(dialogs)
     {
-        QObject::connect(Memo, &QPlainTextEdit::textChanged, [this] {
+        QObject::connect(Memo, &QTextEdit::textChanged, [this] {
             const QString text = Memo->toPlainText();
             if (!text.isEmpty() && StatusHistory.value(StatusHistory.size() - 1) != text)
                 StatusHistory << text;
@@ -105,7 +108,7 @@ struct TWindow
     QPushButton* ButtonBrowse = Find<QPushButton>("ButtonBrowse");
     QPushButton* ButtonGenerate = Find<QPushButton>("ButtonGenerate");
     QPushButton* ButtonGenerateJokes = Find<QPushButton>("ButtonGenerateJokes");
-    QPlainTextEdit* Memo = Find<QPlainTextEdit>("MemoStatus");
+    QTextEdit* Memo = Find<QTextEdit>("MemoStatus");
     QLabel* LabelSites = Find<QLabel>("LabelSites");
 };
 
@@ -128,6 +131,43 @@ void WhenModalShows(QObject* context, std::function<void(QWidget*)> act)
     timer->start(10);
 }
 
+// The sides of Control whose outline Picture, a grab of its window, lacks. At a quarter, half and
+// three quarters of each side, some device pixel within two pixels of the edge must be clearly
+// darker than the window's background.
+QStringList MissingFrameSides(const QImage& Picture, const QWidget* Control)
+{
+    const qreal scale = Picture.devicePixelRatio();
+    const int background = qGray(Control->window()->palette().color(QPalette::Window).rgb());
+    const auto drawn = [&](const QRectF& strip) {
+        const QRect pixels(QPoint(qFloor(strip.left() * scale), qFloor(strip.top() * scale)),
+                           QPoint(qCeil(strip.right() * scale) - 1, qCeil(strip.bottom() * scale) - 1));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (qGray(Picture.pixel(x, y)) < background - 24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRectF box = Control->geometry();
+    QStringList missing;
+    for (const qreal at : {0.25, 0.5, 0.75}) {
+        const qreal x = box.left() + box.width() * at;
+        const qreal y = box.top() + box.height() * at;
+        const QList<std::pair<QString, QRectF>> strips{
+            {QStringLiteral("left"), QRectF(box.left(), y, 2, 1)},
+            {QStringLiteral("right"), QRectF(box.right() - 2, y, 2, 1)},
+            {QStringLiteral("top"), QRectF(x, box.top(), 1, 2)},
+            {QStringLiteral("bottom"), QRectF(x, box.bottom() - 2, 1, 2)},
+        };
+        for (const auto& [side, strip] : strips) {
+            if (!drawn(strip))
+                missing << QStringLiteral("%1 at %2").arg(side).arg(at);
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 class tst_MainForm : public QObject
@@ -142,8 +182,15 @@ private slots:
     void defaultWeekMonday();
     void startsWithTextsDateFolderAndStatus();
     void windowIsFixedAndTabsInOrder();
+    void everyWindowShowsProgramIcon();
     void rendersWindowPicture();
+    void generateButtonDrawnAsDefault();
+    void controlFramesWhole();
+    void controlFramesWholeWhenScaled_data();
+    void controlFramesWholeWhenScaled();
     void linkLabelOpensProductPage();
+    void linkLabelOpensPageOncePerClick_data();
+    void linkLabelOpensPageOncePerClick();
 
     void countFieldKeepsDigitsOnly_data();
     void countFieldKeepsDigitsOnly();
@@ -156,8 +203,12 @@ private slots:
     void nonMondayAcceptedUsesThatDate();
     void successfulRequestReports_data();
     void successfulRequestReports();
+    void successReportFitsStatusBox_data();
+    void successReportFitsStatusBox();
     void failingRequestReportsAndRecovers_data();
     void failingRequestReportsAndRecovers();
+    void focusStaysWhereTheRequestStarted_data();
+    void focusStaysWhereTheRequestStarted();
     void enterStartsHoroscopeRequest_data();
     void enterStartsHoroscopeRequest();
     void browseSetsFolderWithOneDelimiter_data();
@@ -275,17 +326,114 @@ void tst_MainForm::windowIsFixedAndTabsInOrder()
                                    "EditJokeCount", "ButtonGenerateJokes", "MemoStatus", "DatePicker"}));
 }
 
+// The icon is compiled in, so the window shows it wherever the executable runs from; message boxes
+// and the folder picker carry it too.
+void tst_MainForm::everyWindowShowsProgramIcon()
+{
+    MainForm::SetProgramIdentity();
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QWidget otherWindow;
+
+    const QImage shipped = QImage(QStringLiteral(KELVORA_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!shipped.isNull());
+    for (const QWidget* shown : {static_cast<QWidget*>(&window.Form), &otherWindow}) {
+        const QIcon icon = shown->windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.pixmap(shipped.size()).toImage().convertToFormat(QImage::Format_ARGB32) == shipped);
+    }
+}
+
+// The window after a successful request, its fullest state, as a picture to look at: mainform.png at
+// the normal scale, mainform-150.png at 150% and so on.
 void tst_MainForm::rendersWindowPicture()
 {
     TScriptedDialogs dialogs;
     TWindow window(&dialogs);
     QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("mainform.png"));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QTest::mouseClick(window.ButtonGenerate, Qt::LeftButton);
+    QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("inform: Готово!")});
+
     const QPixmap picture = window.Form.grab();
+    const int percent = qRound(picture.devicePixelRatio() * 100);
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(percent == 100 ? QStringLiteral("mainform.png")
+                                                      : QStringLiteral("mainform-%1.png").arg(percent));
     QCOMPARE(picture.size(), QSize(620, 363) * picture.devicePixelRatio());
     QVERIFY(picture.save(path));
     qInfo("Window picture: %s", qPrintable(path));
+}
+
+// Enter starts the horoscope request, so its button wears the style's default-button look; twins of
+// it drawn in the same place show what the style makes of a default and of an ordinary button.
+void tst_MainForm::generateButtonDrawnAsDefault()
+{
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+    window.EditOutput->setFocus();
+    const QImage shown = window.ButtonGenerate->grab().toImage();
+
+    const auto drawnAs = [&](bool isDefault) {
+        QPushButton twin(window.ButtonGenerate->text(), &window.Form);
+        twin.setGeometry(window.ButtonGenerate->geometry());
+        twin.setDefault(isDefault);
+        twin.show();
+        return twin.grab().toImage();
+    };
+    QVERIFY2(drawnAs(true) != drawnAs(false), "the style draws default buttons as ordinary ones");
+    QVERIFY(shown == drawnAs(true));
+}
+
+// At the scale this run has; controlFramesWholeWhenScaled runs it at others.
+void tst_MainForm::controlFramesWhole()
+{
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QTest::mouseClick(window.ButtonGenerate, Qt::LeftButton);
+
+    const QImage picture = window.Form.grab().toImage();
+    for (const char* name : {"DatePicker", "EditOutput", "ButtonBrowse", "ButtonGenerate", "EditJokeCount",
+                             "ButtonGenerateJokes", "MemoStatus"}) {
+        const QStringList missing = MissingFrameSides(picture, window.Find<QWidget>(name));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 at scale %2 lacks its frame: %3")
+                                                   .arg(QLatin1String(name))
+                                                   .arg(picture.devicePixelRatio())
+                                                   .arg(missing.join(QStringLiteral(", ")))));
+    }
+}
+
+void tst_MainForm::controlFramesWholeWhenScaled_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("125%") << "1.25";
+    QTest::newRow("150%") << "1.5";
+    QTest::newRow("175%") << "1.75";
+    QTest::newRow("200%") << "2";
+}
+
+// The scale is fixed when the application starts, so each one gets a run of this test executable of
+// its own, which also checks the status box's lines and leaves a picture of the window.
+void tst_MainForm::controlFramesWholeWhenScaled()
+{
+    QFETCH(QString, factor);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("controlFramesWhole"), QStringLiteral("successReportFitsStatusBox"),
+               QStringLiteral("rendersWindowPicture")});
+    QVERIFY(run.waitForFinished(-1));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
 }
 
 void tst_MainForm::linkLabelOpensProductPage()
@@ -304,6 +452,40 @@ void tst_MainForm::linkLabelOpensProductPage()
     // Other labels are plain text.
     QTest::mouseClick(window.Find<QLabel>("LabelAuthor"), Qt::LeftButton);
     QCOMPARE(dialogs.OpenedUrls.size(), 1);
+}
+
+void tst_MainForm::linkLabelOpensPageOncePerClick_data()
+{
+    // The mouse events the label receives: Press, Release, Double click, release Outside the label.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("one click") << "PR" << 1;
+    QTest::newRow("double click as a display delivers it") << "PRPDR" << 1;
+    QTest::newRow("double click without its second press") << "PRDR" << 1;
+    QTest::newRow("two clicks apart") << "PRPR" << 2;
+    QTest::newRow("press released off the label") << "PO" << 0;
+}
+
+void tst_MainForm::linkLabelOpensPageOncePerClick()
+{
+    QFETCH(QString, events);
+    QFETCH(int, opened);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+
+    QLabel* label = window.LabelSites;
+    for (const QChar event : events) {
+        if (event == u'P')
+            QTest::mousePress(label, Qt::LeftButton);
+        else if (event == u'R')
+            QTest::mouseRelease(label, Qt::LeftButton);
+        else if (event == u'D')
+            QTest::mouseDClick(label, Qt::LeftButton);
+        else
+            QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().bottomRight() * 2);
+    }
+    QCOMPARE(dialogs.OpenedUrls.size(), opened);
 }
 
 void tst_MainForm::countFieldKeepsDigitsOnly_data()
@@ -493,6 +675,40 @@ void tst_MainForm::successfulRequestReports()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+void tst_MainForm::successReportFitsStatusBox_data()
+{
+    QTest::addColumn<bool>("jokes");
+    QTest::newRow("horoscope") << false;
+    QTest::newRow("jokes") << true;
+}
+
+// The box has no scroll bars, so each of the report's five lines must be whole in its fixed area.
+void tst_MainForm::successReportFitsStatusBox()
+{
+    QFETCH(bool, jokes);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+
+    QTest::mouseClick(jokes ? window.ButtonGenerateJokes : window.ButtonGenerate, Qt::LeftButton);
+
+    QCOMPARE(window.StatusLines().size(), 5);
+    QCOMPARE(window.Memo->geometry(), QRect(24, 188, 572, 68));
+    QTextCursor cursor(window.Memo->document());
+    const QRect firstLine = window.Memo->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::End);
+    const QRect lastLine = window.Memo->cursorRect(cursor);
+    const QRect visible = window.Memo->viewport()->rect();
+    QVERIFY2(firstLine.top() >= visible.top() && lastLine.bottom() <= visible.bottom(),
+             qPrintable(QStringLiteral("lines from %1 to %2 in a box from %3 to %4")
+                            .arg(firstLine.top())
+                            .arg(lastLine.bottom())
+                            .arg(visible.top())
+                            .arg(visible.bottom())));
+}
+
 void tst_MainForm::failingRequestReportsAndRecovers_data()
 {
     QTest::addColumn<bool>("jokes");
@@ -545,6 +761,43 @@ void tst_MainForm::failingRequestReportsAndRecovers()
     QVERIFY(!QApplication::overrideCursor());
     // The count is settled before the request, so a failed request shows it too.
     QCOMPARE(window.EditJokeCount->text(), jokes ? QStringLiteral("20") : QString());
+}
+
+void tst_MainForm::focusStaysWhereTheRequestStarted_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("horoscope button, keyboard") << "ButtonGenerate" << false;
+    QTest::newRow("horoscope button, mouse") << "ButtonGenerate" << true;
+    QTest::newRow("joke button, keyboard") << "ButtonGenerateJokes" << false;
+    QTest::newRow("joke button, mouse") << "ButtonGenerateJokes" << true;
+    QTest::newRow("Enter in the output folder") << "EditOutput" << false;
+}
+
+// The started button is disabled while its request runs, which passes the focus on; a digit typed
+// after the request must not land in the joke count.
+void tst_MainForm::focusStaysWhereTheRequestStarted()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, byMouse);
+    TScriptedDialogs dialogs;
+    TWindow window(&dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+    window.EditOutput->setText(m_dir->path());
+    window.DatePicker->setDate(Monday);
+    QWidget* control = window.Find<QWidget>(qPrintable(start));
+
+    if (byMouse) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+        control->setFocus();
+        QTest::keyClick(control, qobject_cast<QPushButton*>(control) ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    QCOMPARE(dialogs.Asked, QStringList{QStringLiteral("inform: Готово!")});
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+    QCOMPARE(window.EditJokeCount->text(), QStringLiteral("20"));
 }
 
 void tst_MainForm::enterStartsHoroscopeRequest_data()
