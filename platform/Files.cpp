@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/DiskSync.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
@@ -69,6 +70,26 @@ void CheckPathBeforeOpening(const QString& path)
     FailWithPath(QStringLiteral("Cannot create file \"%1\". %2").arg(FullPath(path), reason), path);
 }
 
+[[noreturn]] void FailStreamWrite(const QString& reason)
+{
+    throw Error(QStringLiteral("Stream write error: ") + reason);
+}
+
+// A write counts only once its data has reached the disk. A short write is retried with the rest, so
+// that the failing call reports the system's reason; the reason is taken at once, as closing the file
+// forgets it.
+void WriteAllToDisk(QFileDevice& file, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            FailStreamWrite(file.errorString());
+        done += written;
+    }
+    if (const QString reason = SyncToDiskFailure(file.handle()); !reason.isEmpty())
+        FailStreamWrite(reason);
+}
+
 } // namespace
 
 QByteArray ReadFileBytes(const QString& path)
@@ -112,18 +133,11 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FailCannotCreate(path, file.errorString());
-    // A short write is retried with the rest, so that the failing call reports the system's reason;
-    // the reason is taken at once, as committing closes the file and forgets it.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            throw Error(QStringLiteral("Stream write error: ") + file.errorString());
-        done += written;
-    }
+    WriteAllToDisk(file, bytes);
     if (!file.commit()) {
         if (file.error() == QFileDevice::RenameError)
             FailCannotCreate(path, file.errorString());
-        throw Error(QStringLiteral("Stream write error: ") + file.errorString());
+        FailStreamWrite(file.errorString());
     }
 }
 

@@ -12,7 +12,7 @@ namespace Platform {
 QByteArray ReadFileBytes(const QString& path);
 
 // Replaces the file with exactly these bytes, or leaves the earlier file as it was: the bytes go to
-// a temporary file beside it that is renamed over the target only once everything is written.
+// a temporary file beside it that is renamed over the target only once everything has reached the disk.
 void WriteFileBytes(const QString& path, QByteArrayView bytes);
 
 } // namespace Platform

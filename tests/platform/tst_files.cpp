@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Platform;
@@ -26,7 +29,50 @@ QStringList EntriesOf(const QString& folder)
 
 const QString Suffix = QStringLiteral("\r\n[%1]");
 
+// The error that flushing a file to disk reports while a test sets it, as a failing disk would.
+std::atomic<int> SyncError{0};
+
+// Sets the file size limit to a few pages while it lives, so that a write stops short as on a full disk.
+class SmallFileSizeLimit
+{
+public:
+    SmallFileSizeLimit() : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int);
+};
+
+// Fails every flush to disk with the given error while it lives.
+class FailingSync
+{
+public:
+    explicit FailingSync(int error) { SyncError = error; }
+    ~FailingSync() { SyncError = 0; }
+};
+
 } // namespace
+
+// Takes the place of the C library's call for the whole test executable, the code under test included.
+extern "C" int fdatasync(int fd)
+{
+    if (const int error = SyncError) {
+        errno = error;
+        return -1;
+    }
+    return int(syscall(SYS_fdatasync, fd));
+}
 
 class tst_Files : public QObject
 {
@@ -42,7 +88,8 @@ private slots:
     void writeRefusals_data();
     void writeRefusals();
     void writeIntoReadOnlyTargets();
-    void shortWriteKeepsEarlierFile();
+    void failedWriteKeepsEarlierFile_data();
+    void failedWriteKeepsEarlierFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -174,23 +221,31 @@ void tst_Files::writeIntoReadOnlyTargets()
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
-void tst_Files::shortWriteKeepsEarlierFile()
+void tst_Files::failedWriteKeepsEarlierFile_data()
 {
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("write stops short") << false << "Stream write error: File too large";
+    QTest::newRow("data never reaches the disk") << true << "Stream write error: Input/output error";
+}
+
+void tst_Files::failedWriteKeepsEarlierFile()
+{
+    QFETCH(bool, syncFails);
+    QFETCH(QString, message);
     const QString path = m_dir->filePath(QStringLiteral("out.txt"));
     WriteFileBytes(path, "earlier");
 
-    // A file size limit makes the write stop short, as a full disk would.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString message = FailureOf([&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    QCOMPARE(message, QStringLiteral("Stream write error: File too large"));
+    const auto writeLater = [&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); };
+    QString failure;
+    if (syncFails) {
+        const FailingSync failingSync(EIO);
+        failure = FailureOf(writeLater);
+    } else {
+        const SmallFileSizeLimit limit;
+        failure = FailureOf(writeLater);
+    }
+    QCOMPARE(failure, message);
     QCOMPARE(ContentOf(path), QByteArray("earlier"));
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
 }
