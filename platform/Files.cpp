@@ -131,6 +131,9 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes)
 
     // Unbuffered, so that a failing write reports the system's own reason.
     QSaveFile file(path);
+    // A file that its user may write stays writable inside a folder that he may not: with no room for a
+    // temporary file beside it, it is emptied and written in place, without the atomic replacement.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FailCannotCreate(path, file.errorString());
     WriteAllToDisk(file, bytes);

@@ -13,6 +13,7 @@ QByteArray ReadFileBytes(const QString& path);
 
 // Replaces the file with exactly these bytes, or leaves the earlier file as it was: the bytes go to
 // a temporary file beside it that is renamed over the target only once everything has reached the disk.
+// Only an existing file that may be written, in a folder that refuses new files, is written in place.
 void WriteFileBytes(const QString& path, QByteArrayView bytes);
 
 } // namespace Platform

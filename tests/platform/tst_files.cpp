@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include "OrdinaryPermissions.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -80,6 +81,7 @@ class tst_Files : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void readsBytesUnchanged();
     void readRefusals_data();
     void readRefusals();
@@ -87,7 +89,9 @@ private slots:
     void writeReplacesWholeFile();
     void writeRefusals_data();
     void writeRefusals();
-    void writeIntoReadOnlyTargets();
+    void readOnlyTargetIsRefused();
+    void writeInLockedFolder_data();
+    void writeInLockedFolder();
     void failedWriteKeepsEarlierFile_data();
     void failedWriteKeepsEarlierFile();
 
@@ -99,6 +103,13 @@ void tst_Files::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void tst_Files::cleanup()
+{
+    // A folder locked by a test that failed half-way must still be removable.
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void tst_Files::readsBytesUnchanged()
@@ -197,7 +208,7 @@ void tst_Files::writeRefusals()
     QCOMPARE(EntriesOf(m_dir->filePath(QStringLiteral("folder"))), QStringList{"inside"});
 }
 
-void tst_Files::writeIntoReadOnlyTargets()
+void tst_Files::readOnlyTargetIsRefused()
 {
     if (geteuid() == 0)
         QSKIP("root may write any file");
@@ -208,17 +219,48 @@ void tst_Files::writeIntoReadOnlyTargets()
              QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) +
                  Suffix.arg(path));
     QCOMPARE(ContentOf(path), QByteArray("earlier"));
+}
 
-    // A folder that may not be written: the temporary file cannot be made beside the target.
-    const QString lockedFolder = m_dir->filePath(QStringLiteral("locked"));
-    QVERIFY(QDir().mkdir(lockedFolder));
-    QVERIFY(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString inLocked = lockedFolder + QStringLiteral("/out.txt");
-    QCOMPARE(FailureOf([&] { WriteFileBytes(inLocked, "x"); }),
-             QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(inLocked)) +
-                 Suffix.arg(inLocked));
-    QVERIFY(QFile::setPermissions(lockedFolder,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+void tst_Files::writeInLockedFolder_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("new file cannot be made") << false << false << true;
+    QTest::newRow("writable file is written in place") << true << true << false;
+    QTest::newRow("read-only file is refused") << true << false << true;
+}
+
+// No temporary file can be made beside a target in a folder that may not be written.
+void tst_Files::writeInLockedFolder()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, writable);
+    QFETCH(bool, refused);
+    const QString folder = m_dir->filePath(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/out.txt");
+    QVERIFY(QDir().mkdir(folder));
+    if (exists) {
+        QVERIFY(WriteFile(path, "an earlier, longer content"));
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner;
+        if (writable)
+            permissions |= QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(path, permissions));
+    }
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    QString failure;
+    {
+        const OrdinaryPermissions ordinary;
+        failure = FailureOf([&] { WriteFileBytes(path, "later"); });
+    }
+    const QString denied =
+        QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) + Suffix.arg(path);
+    QCOMPARE(failure, refused ? denied : QStringLiteral("<no error>"));
+    QCOMPARE(ContentOf(path), !exists   ? QByteArray("<unreadable>")
+                              : refused ? QByteArray("an earlier, longer content")
+                                        : QByteArray("later"));
+    QCOMPARE(EntriesOf(folder), exists ? QStringList{"out.txt"} : QStringList());
 }
 
 void tst_Files::failedWriteKeepsEarlierFile_data()
