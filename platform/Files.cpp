@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -142,6 +143,21 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes)
             FailCannotCreate(path, file.errorString());
         FailStreamWrite(file.errorString());
     }
+}
+
+void CreateFileBytes(const QString& path, QByteArrayView bytes)
+{
+    CheckPathBeforeOpening(path);
+
+    // Written whole beside the target first, then given its name by a rename that never replaces.
+    QTemporaryFile file(path);
+    if (!file.open())
+        FailCannotCreate(path, file.errorString());
+    WriteAllToDisk(file, bytes);
+    if (!file.rename(path))
+        FailCannotCreate(path, QFileInfo::exists(path) ? SystemDescription(EEXIST) : file.errorString());
+    // Once renamed it is the target, which outlives this object.
+    file.setAutoRemove(false);
 }
 
 } // namespace Platform

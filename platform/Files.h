@@ -16,4 +16,9 @@ QByteArray ReadFileBytes(const QString& path);
 // Only an existing file that may be written, in a folder that refuses new files, is written in place.
 void WriteFileBytes(const QString& path, QByteArrayView bytes);
 
+// Makes a new file holding exactly these bytes, and fails when a file of that name exists already. The
+// file appears whole under its name, so that of several writers racing for a name exactly one wins and
+// the others can read what it wrote.
+void CreateFileBytes(const QString& path, QByteArrayView bytes);
+
 } // namespace Platform

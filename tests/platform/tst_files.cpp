@@ -87,6 +87,7 @@ private slots:
     void readRefusals();
     void readUnreadableFile();
     void writeReplacesWholeFile();
+    void createMakesOnlyNewFiles();
     void writeRefusals_data();
     void writeRefusals();
     void readOnlyTargetIsRefused();
@@ -177,6 +178,16 @@ void tst_Files::writeReplacesWholeFile()
     WriteFileBytes(path, "second");
     QCOMPARE(ContentOf(path), QByteArray("second"));
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
+}
+
+void tst_Files::createMakesOnlyNewFiles()
+{
+    const QString path = m_dir->filePath(QStringLiteral("ostrel.id"));
+    CreateFileBytes(path, "first");
+    QCOMPARE(FailureOf([&] { CreateFileBytes(path, "second"); }),
+             QStringLiteral("Cannot create file \"%1\". File exists").arg(FullPath(path)) + Suffix.arg(path));
+    QCOMPARE(ContentOf(path), QByteArray("first"));
+    QCOMPARE(EntriesOf(m_dir->path()), QStringList{"ostrel.id"});
 }
 
 void tst_Files::writeRefusals_data()
