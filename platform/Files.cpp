@@ -87,6 +87,9 @@ void WriteAllToDisk(QFileDevice& file, QByteArrayView bytes)
             FailStreamWrite(file.errorString());
         done += written;
     }
+    // A buffered file hands its last bytes to the system only now.
+    if (!file.flush())
+        FailStreamWrite(file.errorString());
     if (const QString reason = SyncToDiskFailure(file.handle()); !reason.isEmpty())
         FailStreamWrite(reason);
 }

@@ -187,6 +187,14 @@ void tst_Files::createMakesOnlyNewFiles()
     QCOMPARE(FailureOf([&] { CreateFileBytes(path, "second"); }),
              QStringLiteral("Cannot create file \"%1\". File exists").arg(FullPath(path)) + Suffix.arg(path));
     QCOMPARE(ContentOf(path), QByteArray("first"));
+
+    // A file whose data did not reach the disk never appears under its name.
+    const QString unsynced = m_dir->filePath(QStringLiteral("unsynced.id"));
+    {
+        const FailingSync failingSync(EIO);
+        QCOMPARE(FailureOf([&] { CreateFileBytes(unsynced, "lost"); }),
+                 QStringLiteral("Stream write error: Input/output error"));
+    }
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"ostrel.id"});
 }
 
