@@ -23,15 +23,31 @@ QString ReadIdentifier(const QString& path)
     return Platform::Trimmed(Platform::DecodeUtf8Strict(bytes, Platform::ByteOrderMark::Skip));
 }
 
-// Storing the identifier is a convenience: a failure only means it cannot be reused next time.
-bool TryWriteIdentifier(const QString& path, const QString& identifier)
+// Storing is a convenience: a failure only means the identifier cannot be reused next time.
+bool TryWrite(void (*write)(const QString&, QByteArrayView), const QString& path, const QString& identifier)
 {
     try {
-        Platform::WriteFileBytes(path, Platform::EncodeUtf8WithBom(identifier));
+        write(path, Platform::EncodeUtf8WithBom(identifier));
         return true;
     } catch (const Platform::Error&) {
         return false;
     }
+}
+
+// Stores a new identifier and gives the one that the file holds afterwards; empty when the file could
+// not be written.
+QString StoreIdentifier(const QString& path, const QString& fresh)
+{
+    // Several instances may make their first request at the same moment: the file is made exclusively,
+    // so that they all use the identifier of the one that made it first.
+    if (TryWrite(Platform::CreateFileBytes, path, fresh))
+        return fresh;
+    if (QString stored = ReadIdentifier(path); !stored.isEmpty())
+        return stored;
+    // A blank file, left by hand, is replaced.
+    if (Platform::FileExists(path) && TryWrite(Platform::WriteFileBytes, path, fresh))
+        return fresh;
+    return {};
 }
 
 } // namespace
@@ -43,8 +59,8 @@ QString GetInstallationId(const QString& ProgramFolder)
         return stored;
 
     const QString fresh = Platform::NewGuidText();
-    if (TryWriteIdentifier(programCopy, fresh))
-        return fresh;
+    if (QString stored = StoreIdentifier(programCopy, fresh); !stored.isEmpty())
+        return stored;
 
     const QString settings = Platform::PerUserSettingsFolder();
     if (settings.isEmpty())
@@ -55,8 +71,8 @@ QString GetInstallationId(const QString& ProgramFolder)
         return stored;
 
     Platform::ForceDirectories(perUserFolder);
-    TryWriteIdentifier(perUserCopy, fresh);
-    return fresh;
+    const QString stored = StoreIdentifier(perUserCopy, fresh);
+    return stored.isEmpty() ? fresh : stored;
 }
 
 } // namespace AstroCore

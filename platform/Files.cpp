@@ -1,11 +1,13 @@
 #include "platform/Files.h"
 
+#include "platform/DiskSync.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -69,6 +71,29 @@ void CheckPathBeforeOpening(const QString& path)
     FailWithPath(QStringLiteral("Cannot create file \"%1\". %2").arg(FullPath(path), reason), path);
 }
 
+[[noreturn]] void FailStreamWrite(const QString& reason)
+{
+    throw Error(QStringLiteral("Stream write error: ") + reason);
+}
+
+// A write counts only once its data has reached the disk. A short write is retried with the rest, so
+// that the failing call reports the system's reason; the reason is taken at once, as closing the file
+// forgets it.
+void WriteAllToDisk(QFileDevice& file, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            FailStreamWrite(file.errorString());
+        done += written;
+    }
+    // A buffered file hands its last bytes to the system only now.
+    if (!file.flush())
+        FailStreamWrite(file.errorString());
+    if (const QString reason = SyncToDiskFailure(file.handle()); !reason.isEmpty())
+        FailStreamWrite(reason);
+}
+
 } // namespace
 
 QByteArray ReadFileBytes(const QString& path)
@@ -110,21 +135,32 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes)
 
     // Unbuffered, so that a failing write reports the system's own reason.
     QSaveFile file(path);
+    // A file that its user may write stays writable inside a folder that he may not: with no room for a
+    // temporary file beside it, it is emptied and written in place, without the atomic replacement.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FailCannotCreate(path, file.errorString());
-    // A short write is retried with the rest, so that the failing call reports the system's reason;
-    // the reason is taken at once, as committing closes the file and forgets it.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            throw Error(QStringLiteral("Stream write error: ") + file.errorString());
-        done += written;
-    }
+    WriteAllToDisk(file, bytes);
     if (!file.commit()) {
         if (file.error() == QFileDevice::RenameError)
             FailCannotCreate(path, file.errorString());
-        throw Error(QStringLiteral("Stream write error: ") + file.errorString());
+        FailStreamWrite(file.errorString());
     }
+}
+
+void CreateFileBytes(const QString& path, QByteArrayView bytes)
+{
+    CheckPathBeforeOpening(path);
+
+    // Written whole beside the target first, then given its name by a rename that never replaces.
+    QTemporaryFile file(path);
+    if (!file.open())
+        FailCannotCreate(path, file.errorString());
+    WriteAllToDisk(file, bytes);
+    if (!file.rename(path))
+        FailCannotCreate(path, QFileInfo::exists(path) ? SystemDescription(EEXIST) : file.errorString());
+    // Once renamed it is the target, which outlives this object.
+    file.setAutoRemove(false);
 }
 
 } // namespace Platform

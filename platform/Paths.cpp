@@ -21,6 +21,14 @@ QString FullPath(const QString& path)
     return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
+QString ProgramFolder()
+{
+    // A package upgrade may replace or remove the executable while the window is open; the identifier
+    // and the override files stay where the program was started from.
+    static const QString folder = IncludeTrailingPathDelimiter(FolderOfPath(RunningExecutablePath()));
+    return folder;
+}
+
 bool FileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();

@@ -18,8 +18,11 @@ QString FolderOfPath(const QString& path);
 // The absolute, cleaned form of a path, written with the native delimiter.
 QString FullPath(const QString& path);
 
-// The real folder of the running executable, ending with the delimiter.
+// The real folder of the running executable, ending with the delimiter. Settled on the first call,
+// which the program makes as it starts, and kept for the life of the process.
 QString ProgramFolder();
+// The real path of the running executable file as the system reports it now.
+QString RunningExecutablePath();
 // The per-user settings folder that holds the program's per-user files; empty when the environment
 // names none.
 QString PerUserSettingsFolder();

@@ -17,10 +17,9 @@ qsizetype MaxPathLength() noexcept
     return PATH_MAX;
 }
 
-QString ProgramFolder()
+QString RunningExecutablePath()
 {
-    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return IncludeTrailingPathDelimiter(FolderOfPath(executable));
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
 static QString EnvironmentValue(const char* name)

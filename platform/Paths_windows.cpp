@@ -16,12 +16,11 @@ qsizetype MaxPathLength() noexcept
     return 32767;
 }
 
-QString ProgramFolder()
+QString RunningExecutablePath()
 {
     wchar_t buffer[32768];
     const DWORD length = GetModuleFileNameW(nullptr, buffer, DWORD(std::size(buffer)));
-    const QString executable = QString::fromWCharArray(buffer, int(length));
-    return IncludeTrailingPathDelimiter(FolderOfPath(executable));
+    return QString::fromWCharArray(buffer, int(length));
 }
 
 QString PerUserSettingsFolder()

@@ -1,3 +1,4 @@
+#include "platform/Paths.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramIdentity.h"
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Settled before anything else happens, while the executable is surely still where it started.
+    Platform::ProgramFolder();
+
     QApplication application(argc, argv);
     MainForm::SetProgramIdentity();
 

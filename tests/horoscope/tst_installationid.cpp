@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace AstroCore;
@@ -20,6 +22,51 @@ namespace {
 const QRegularExpression
     GuidForm(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
 const char* const PerUserVariables[] = {"APPDATA", "XDG_CONFIG_HOME", "HOME"};
+
+// Runs the first request of as many instances of the program at the same moment, one process each,
+// and gives the identifiers they used.
+QStringList IdentifiersOfSimultaneousRequests(const QString& programFolder, int processes)
+{
+    int start[2];
+    int results[2];
+    if (pipe(start) != 0 || pipe(results) != 0)
+        return {};
+    QList<pid_t> children;
+    for (int i = 0; i < processes; ++i) {
+        const pid_t child = fork();
+        if (child < 0)
+            break;
+        if (child == 0) {
+            close(start[1]);
+            close(results[0]);
+            char released;
+            read(start[0], &released, 1);
+            QByteArray line;
+            try {
+                line = GetInstallationId(programFolder).toUtf8();
+            } catch (const Platform::Error& error) {
+                line = error.message().simplified().toUtf8();
+            }
+            // One short write each, so the lines of the processes do not interleave.
+            line += '\n';
+            write(results[1], line.constData(), size_t(line.size()));
+            _exit(0);
+        }
+        children << child;
+    }
+    close(start[0]);
+    close(results[1]);
+    // Every process waits for the end of this pipe, so closing it starts them all at once.
+    close(start[1]);
+    QByteArray lines;
+    char buffer[4096];
+    for (ssize_t got; (got = read(results[0], buffer, sizeof buffer)) > 0;)
+        lines.append(buffer, got);
+    close(results[0]);
+    for (const pid_t child : children)
+        waitpid(child, nullptr, 0);
+    return QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -40,6 +87,8 @@ private slots:
     void perUserCopyWhenProgramFolderCannotBeWritten();
     void blankPerUserCopyIsReplaced();
     void noPlaceToStore();
+    void simultaneousFirstRequestsShareOneIdentifier_data();
+    void simultaneousFirstRequestsShareOneIdentifier();
 
 private:
     QString programCopy() const { return m_program->filePath(QStringLiteral("ostrel.id")); }
@@ -185,6 +234,32 @@ void tst_InstallationId::noPlaceToStore()
     QVERIFY(GuidForm.match(first).hasMatch());
     QVERIFY(first != second);
     QCOMPARE(QDir(m_perUser->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void tst_InstallationId::simultaneousFirstRequestsShareOneIdentifier_data()
+{
+    QTest::addColumn<bool>("perUser");
+    QTest::newRow("program-folder copy") << false;
+    QTest::newRow("per-user copy") << true;
+}
+
+void tst_InstallationId::simultaneousFirstRequestsShareOneIdentifier()
+{
+    QFETCH(bool, perUser);
+    constexpr int Processes = 8;
+    if (perUser)
+        blockProgramFolder();
+    const QString path = perUser ? perUserCopy() : programCopy();
+    // The race is lost only now and then, so the first run is repeated.
+    for (int round = 0; round < 10; ++round) {
+        QFile::remove(path);
+        const QStringList ids = IdentifiersOfSimultaneousRequests(m_program->path(), Processes);
+        QCOMPARE(ids.size(), Processes);
+        QVERIFY2(GuidForm.match(ids.first()).hasMatch(), qPrintable(ids.first()));
+        QVERIFY2(ids.count(ids.first()) == Processes, qPrintable(ids.join(u" ")));
+        QCOMPARE(ContentOf(path), "\xEF\xBB\xBF" + ids.first().toLatin1());
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"ostrel.id"});
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationId)

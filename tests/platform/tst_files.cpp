@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include "OrdinaryPermissions.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -9,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Platform;
@@ -26,7 +30,50 @@ QStringList EntriesOf(const QString& folder)
 
 const QString Suffix = QStringLiteral("\r\n[%1]");
 
+// The error that flushing a file to disk reports while a test sets it, as a failing disk would.
+std::atomic<int> SyncError{0};
+
+// Sets the file size limit to a few pages while it lives, so that a write stops short as on a full disk.
+class SmallFileSizeLimit
+{
+public:
+    SmallFileSizeLimit() : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int);
+};
+
+// Fails every flush to disk with the given error while it lives.
+class FailingSync
+{
+public:
+    explicit FailingSync(int error) { SyncError = error; }
+    ~FailingSync() { SyncError = 0; }
+};
+
 } // namespace
+
+// Takes the place of the C library's call for the whole test executable, the code under test included.
+extern "C" int fdatasync(int fd)
+{
+    if (const int error = SyncError) {
+        errno = error;
+        return -1;
+    }
+    return int(syscall(SYS_fdatasync, fd));
+}
 
 class tst_Files : public QObject
 {
@@ -34,15 +81,20 @@ class tst_Files : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void readsBytesUnchanged();
     void readRefusals_data();
     void readRefusals();
     void readUnreadableFile();
     void writeReplacesWholeFile();
+    void createMakesOnlyNewFiles();
     void writeRefusals_data();
     void writeRefusals();
-    void writeIntoReadOnlyTargets();
-    void shortWriteKeepsEarlierFile();
+    void readOnlyTargetIsRefused();
+    void writeInLockedFolder_data();
+    void writeInLockedFolder();
+    void failedWriteKeepsEarlierFile_data();
+    void failedWriteKeepsEarlierFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -52,6 +104,13 @@ void tst_Files::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void tst_Files::cleanup()
+{
+    // A folder locked by a test that failed half-way must still be removable.
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void tst_Files::readsBytesUnchanged()
@@ -121,6 +180,24 @@ void tst_Files::writeReplacesWholeFile()
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
 }
 
+void tst_Files::createMakesOnlyNewFiles()
+{
+    const QString path = m_dir->filePath(QStringLiteral("ostrel.id"));
+    CreateFileBytes(path, "first");
+    QCOMPARE(FailureOf([&] { CreateFileBytes(path, "second"); }),
+             QStringLiteral("Cannot create file \"%1\". File exists").arg(FullPath(path)) + Suffix.arg(path));
+    QCOMPARE(ContentOf(path), QByteArray("first"));
+
+    // A file whose data did not reach the disk never appears under its name.
+    const QString unsynced = m_dir->filePath(QStringLiteral("unsynced.id"));
+    {
+        const FailingSync failingSync(EIO);
+        QCOMPARE(FailureOf([&] { CreateFileBytes(unsynced, "lost"); }),
+                 QStringLiteral("Stream write error: Input/output error"));
+    }
+    QCOMPARE(EntriesOf(m_dir->path()), QStringList{"ostrel.id"});
+}
+
 void tst_Files::writeRefusals_data()
 {
     QTest::addColumn<QString>("name");
@@ -150,7 +227,7 @@ void tst_Files::writeRefusals()
     QCOMPARE(EntriesOf(m_dir->filePath(QStringLiteral("folder"))), QStringList{"inside"});
 }
 
-void tst_Files::writeIntoReadOnlyTargets()
+void tst_Files::readOnlyTargetIsRefused()
 {
     if (geteuid() == 0)
         QSKIP("root may write any file");
@@ -161,36 +238,75 @@ void tst_Files::writeIntoReadOnlyTargets()
              QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) +
                  Suffix.arg(path));
     QCOMPARE(ContentOf(path), QByteArray("earlier"));
-
-    // A folder that may not be written: the temporary file cannot be made beside the target.
-    const QString lockedFolder = m_dir->filePath(QStringLiteral("locked"));
-    QVERIFY(QDir().mkdir(lockedFolder));
-    QVERIFY(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString inLocked = lockedFolder + QStringLiteral("/out.txt");
-    QCOMPARE(FailureOf([&] { WriteFileBytes(inLocked, "x"); }),
-             QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(inLocked)) +
-                 Suffix.arg(inLocked));
-    QVERIFY(QFile::setPermissions(lockedFolder,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
-void tst_Files::shortWriteKeepsEarlierFile()
+void tst_Files::writeInLockedFolder_data()
 {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("new file cannot be made") << false << false << true;
+    QTest::newRow("writable file is written in place") << true << true << false;
+    QTest::newRow("read-only file is refused") << true << false << true;
+}
+
+// No temporary file can be made beside a target in a folder that may not be written.
+void tst_Files::writeInLockedFolder()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, writable);
+    QFETCH(bool, refused);
+    const QString folder = m_dir->filePath(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/out.txt");
+    QVERIFY(QDir().mkdir(folder));
+    if (exists) {
+        QVERIFY(WriteFile(path, "an earlier, longer content"));
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner;
+        if (writable)
+            permissions |= QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(path, permissions));
+    }
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    QString failure;
+    {
+        const OrdinaryPermissions ordinary;
+        failure = FailureOf([&] { WriteFileBytes(path, "later"); });
+    }
+    const QString denied =
+        QStringLiteral("Cannot create file \"%1\". Permission denied").arg(FullPath(path)) + Suffix.arg(path);
+    QCOMPARE(failure, refused ? denied : QStringLiteral("<no error>"));
+    QCOMPARE(ContentOf(path), !exists   ? QByteArray("<unreadable>")
+                              : refused ? QByteArray("an earlier, longer content")
+                                        : QByteArray("later"));
+    QCOMPARE(EntriesOf(folder), exists ? QStringList{"out.txt"} : QStringList());
+}
+
+void tst_Files::failedWriteKeepsEarlierFile_data()
+{
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("write stops short") << false << "Stream write error: File too large";
+    QTest::newRow("data never reaches the disk") << true << "Stream write error: Input/output error";
+}
+
+void tst_Files::failedWriteKeepsEarlierFile()
+{
+    QFETCH(bool, syncFails);
+    QFETCH(QString, message);
     const QString path = m_dir->filePath(QStringLiteral("out.txt"));
     WriteFileBytes(path, "earlier");
 
-    // A file size limit makes the write stop short, as a full disk would.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString message = FailureOf([&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    QCOMPARE(message, QStringLiteral("Stream write error: File too large"));
+    const auto writeLater = [&] { WriteFileBytes(path, QByteArray(1 << 20, 'x')); };
+    QString failure;
+    if (syncFails) {
+        const FailingSync failingSync(EIO);
+        failure = FailureOf(writeLater);
+    } else {
+        const SmallFileSizeLimit limit;
+        failure = FailureOf(writeLater);
+    }
+    QCOMPARE(failure, message);
     QCOMPARE(ContentOf(path), QByteArray("earlier"));
     QCOMPARE(EntriesOf(m_dir->path()), QStringList{"out.txt"});
 }
