@@ -197,8 +197,8 @@ def load_sentence_banks(folder, names, seen):
         kept = []
         for number, line in enumerate(lines, 1):
             problem = line_problem(line, SENTENCE_LEN)
-            if problem is None and not re.search(r"[.!?…]$", line):
-                problem = "no sentence-final punctuation"
+            if problem is None and not re.fullmatch(r"[^.!?]*[.!?]", line):
+                problem = 'not one sentence ending with ".", "!" or "?"'  # the composer cuts at each of them
             if problem is None and is_linking(line):
                 problem = "opens with a linking word"
             if problem is None and line in seen:

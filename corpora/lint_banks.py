@@ -114,10 +114,11 @@ def line_problems(kind, line, seasonal_bank=False):
         return problems
     if not SENTENCE_LEN[0] <= len(line) <= SENTENCE_LEN[1]:
         problems.append("length %d outside %d-%d" % (len(line), *SENTENCE_LEN))
-    if not re.search(r"[.!?…]$", line):
-        problems.append("no final punctuation")
-    if re.search(r"[.!?…] [А-ЯЁA-Z«—-]", line):
-        problems.append("more than one sentence on the line")
+    # The composer cuts texts at every "." "!" and "?", wherever it stands, and at nothing else.
+    if not re.search(r"[.!?]$", line):
+        problems.append('does not end with ".", "!" or "?"')
+    if re.search(r"[.!?]", line[:-1]):
+        problems.append('"." "!" or "?" inside the sentence would cut it in two')
     match = DEPENDENT_OPENER.match(line)
     if match:
         problems.append("opens with a dependent word %r" % match.group(0))

@@ -29,6 +29,19 @@ QString LowerDayName(int day)
     return Platform::LowerCased(DayNames[day]);
 }
 
+// A paragraph glues sentences of several texts together, so a body sentence that opens with a
+// linking word would point back at a sentence on another subject; and a sentence that serves two
+// signs (or two weekdays) could be printed twice on one page.
+void VerifyStandAloneAndOwned(const QStringList& body, const QString& owner, QHash<QString, QString>& ownerOf)
+{
+    for (const QString& sentence : body) {
+        QVERIFY2(!StartsWithConnector(sentence), qPrintable(sentence));
+        const QString known = ownerOf.value(sentence, owner);
+        QVERIFY2(known == owner, qPrintable(QStringLiteral("%1 (%2, %3)").arg(sentence, known, owner)));
+        ownerOf.insert(sentence, owner);
+    }
+}
+
 } // namespace
 
 class tst_ShippedCorpora : public QObject
@@ -76,6 +89,7 @@ void tst_ShippedCorpora::weeklyCorpus()
     QCOMPARE(items.size(), lines.size());
 
     QHash<QDate, QSet<QString>> signsByWeek;
+    QHash<QString, QString> signOfSentence;
     qsizetype line = 0;
     for (const TWeeklyItem& item : items) {
         const QStringView record = lines[line++];
@@ -95,6 +109,9 @@ void tst_ShippedCorpora::weeklyCorpus()
         QVERIFY2(item.Text.size() >= 232 && item.Text.size() <= 627, qPrintable(item.Text));
         const QStringList body = SplitSentences(CutFavourableDays(StripSignHeading(item.Text)));
         QVERIFY2(body.size() >= 3 && body.size() <= 6, qPrintable(item.Text));
+        VerifyStandAloneAndOwned(body, item.Sign, signOfSentence);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // Every sign in every one of at least 156 consecutive weeks.
@@ -117,6 +134,7 @@ void tst_ShippedCorpora::dailyCorpus()
     QCOMPARE(items.size(), Platform::SplitLines(document).size());
 
     QHash<QDate, QSet<QString>> daysByWeek;
+    QHash<QString, QString> dayOfSentence;
     for (const TDailyItem& item : items) {
         QCOMPARE(item.WeekStart.dayOfWeek(), 1);
         QVERIFY2(std::find(DayNames.begin(), DayNames.end(), item.DayName) != DayNames.end(),
@@ -124,8 +142,11 @@ void tst_ShippedCorpora::dailyCorpus()
         QVERIFY(!daysByWeek[item.WeekStart].contains(item.DayName));
         daysByWeek[item.WeekStart].insert(item.DayName);
         QVERIFY2(item.Text.size() >= 111 && item.Text.size() <= 627, qPrintable(item.Text));
-        const qsizetype sentences = SplitSentences(item.Text).size();
-        QVERIFY2(sentences >= 2 && sentences <= 5, qPrintable(item.Text));
+        const QStringList sentences = SplitSentences(item.Text);
+        QVERIFY2(sentences.size() >= 2 && sentences.size() <= 5, qPrintable(item.Text));
+        VerifyStandAloneAndOwned(sentences, item.DayName, dayOfSentence);
+        if (QTest::currentTestFailed())
+            return;
         // Daily texts name no weekday but their own.
         for (int day = 0; day < 7; ++day) {
             if (DayNames[day] != item.DayName)
@@ -151,6 +172,8 @@ void tst_ShippedCorpora::jokeCorpus()
         QCOMPARE(joke.WeekStart.dayOfWeek(), 1);
         QVERIFY(joke.WeekStart.year() >= 2019 && joke.WeekStart.year() <= 2026);
         QVERIFY2(joke.Text.size() >= 15 && joke.Text.size() <= 1500, qPrintable(joke.Text));
+        // The page separates jokes by an empty line, so one inside a joke would print two.
+        QVERIFY2(!joke.Text.contains(QStringLiteral("\r\n\r\n")), qPrintable(joke.Text));
         // Distinct even when the case of Latin letters is ignored.
         QString key = joke.Text;
         for (QChar& c : key) {
