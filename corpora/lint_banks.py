@@ -132,7 +132,11 @@ def line_problems(kind, line, seasonal_bank=False):
 
 
 def near_duplicates(entries):
-    """Pairs of lines that share most of their meaningful words."""
+    """Pairs of lines that share most of their meaningful words.
+
+    Sentences are short, so three shared words out of a handful already make the same thought on
+    one page; jokes are compared by the larger share only.
+    """
     index = defaultdict(list)
     stem_sets = []
     for number, (_, _, line) in enumerate(entries):
@@ -143,6 +147,7 @@ def near_duplicates(entries):
     common = {stem for stem, where in index.items() if len(where) > 250}
     pairs = []
     for a, sa in enumerate(stem_sets):
+        joke = entries[a][0].parent.name == "jokes"
         shared = defaultdict(int)
         for stem in sa - common:
             for b in index[stem]:
@@ -152,7 +157,10 @@ def near_duplicates(entries):
             sb = stem_sets[b]
             both = len(sa & sb)
             smaller = min(len(sa), len(sb))
-            if both >= 4 and (both / len(sa | sb) >= 0.5 or both / smaller >= 0.75):
+            similar = both / len(sa | sb)
+            if both >= 4 and (similar >= 0.5 or both / smaller >= 0.75):
+                pairs.append((a, b))
+            elif not joke and both >= 3 and similar >= 0.36:
                 pairs.append((a, b))
     return pairs
 
