@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 
 namespace AstroCore {
 
@@ -16,6 +17,106 @@ QString ReadUtf8File(const QString& path)
 {
     return Platform::DecodeUtf8Strict(Platform::ReadFileBytes(path), Platform::ByteOrderMark::Keep);
 }
+
+namespace {
+
+bool IsHexDigit(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+// Where a string value ends: at the first quote outside an escape pair, as a field read from a line
+// does, or only where the text ends, as a raw value handed over by itself does.
+enum class ValueEnd {
+    AtQuote,
+    AtTextEnd,
+};
+
+// The unit that a backslash and the unit after it stand for: the unit itself (a quote, a backslash,
+// a solidus and anything unknown) or a control code. n and u are decoded apart, n giving CR LF.
+constexpr std::array<char16_t, 128> EscapedUnits = [] {
+    std::array<char16_t, 128> units{};
+    for (char16_t unit = 0; unit < units.size(); ++unit)
+        units[unit] = unit;
+    units[u'b'] = 0x08;
+    units[u'f'] = 0x0C;
+    units[u'r'] = u'\r';
+    units[u't'] = u'\t';
+    return units;
+}();
+
+// Up to four hex digits after a u, fewer only where the value ends right after them; a u escape
+// that is neither yields nothing, and what follows the u is read as plain text. Returns the end of
+// the digits, or their start when there are none to decode.
+template <ValueEnd valueEnd> const char16_t* UEscapeDigitsEnd(const char16_t* digits, const char16_t* end)
+{
+    const char16_t* digitsEnd = digits;
+    while (digitsEnd != end && digitsEnd - digits < 4 && IsHexDigit(*digitsEnd))
+        ++digitsEnd;
+    if (digitsEnd - digits == 4 || digitsEnd == end)
+        return digitsEnd;
+    const bool valueEndsThere = valueEnd == ValueEnd::AtQuote &&
+                                (*digitsEnd == u'"' || (*digitsEnd == u'\\' && digitsEnd + 1 == end));
+    return valueEndsThere ? digitsEnd : digits;
+}
+
+// Decodes the escapes of a value as it goes, in one pass from its first unit, so that the work grows
+// with the value's length whatever it holds.
+template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
+{
+    constexpr bool stopAtQuote = valueEnd == ValueEnd::AtQuote;
+
+    // Most values hold no escape at all: a vectorised search finds where they end, and they are copied.
+    const qsizetype quoteAt = stopAtQuote ? text.indexOf(u'"') : -1;
+    const QStringView plain = quoteAt < 0 ? text : text.first(quoteAt);
+    const qsizetype backslashAt = plain.indexOf(u'\\');
+    if (backslashAt < 0)
+        return plain.toString();
+
+    // No escape decodes to more units than it is written with, so the rest of the text is enough room.
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    QString value(text.size(), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(value.data());
+    char16_t* out = std::copy(in, in + backslashAt, first);
+    in += backslashAt;
+    // Every backslash met before the last unit has the unit of its pair after it.
+    const char16_t* const last = end - 1;
+    while (in < last) {
+        const char16_t unit = *in;
+        if (unit != u'\\') {
+            if (stopAtQuote && unit == u'"')
+                break;
+            *out++ = unit;
+            ++in;
+            continue;
+        }
+        const char16_t escaped = in[1];
+        in += 2;
+        if (escaped == u'n') {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else if (escaped == u'u') {
+            const char16_t* const digitsEnd = UEscapeDigitsEnd<valueEnd>(in, end);
+            if (digitsEnd != in) {
+                *out++ = char16_t(QStringView(in, digitsEnd).toUShort(nullptr, 16));
+                in = digitsEnd;
+            }
+        } else {
+            *out++ = escaped < EscapedUnits.size() ? EscapedUnits[escaped] : escaped;
+        }
+    }
+    // The last unit, where the loop stopped short of it. A backslash there has nothing to pair with: a
+    // field's value drops it like a closing quote, a raw value keeps it.
+    if (in == last && !(stopAtQuote && (*in == u'"' || *in == u'\\')))
+        *out++ = *in;
+    value.truncate(out - first);
+    // The room left over would otherwise stay with the value for as long as it is kept.
+    value.squeeze();
+    return value;
+}
+
+} // namespace
 
 QString JsonStringField(QStringView line, QStringView key)
 {
@@ -35,92 +136,12 @@ QString JsonStringField(QStringView line, QStringView key)
         ++i;
     if (i >= line.size() || line[i] != u'"')
         return {};
-
-    // The raw value keeps every escape pair intact, so it is one stretch of the line: up to the first
-    // quote outside a pair, or the end of the line for an unterminated value. Only a backslash that
-    // is the line's last unit has no pair and is left out.
-    const qsizetype start = i + 1;
-    qsizetype end = start;
-    bool escaped = false;
-    for (;;) {
-        const qsizetype quote = line.indexOf(u'"', end);
-        const QStringView beforeQuote = line.first(quote < 0 ? line.size() : quote);
-        const qsizetype backslash = beforeQuote.indexOf(u'\\', end);
-        if (backslash < 0) {
-            end = beforeQuote.size();
-            break;
-        }
-        escaped = true;
-        end = backslash + 2;
-        if (end > line.size()) {
-            end = line.size() - 1;
-            break;
-        }
-    }
-    // Without a backslash there is nothing to decode, and nothing to search for again.
-    const QStringView raw = line.sliced(start, end - start);
-    return escaped ? JsonUnescape(raw) : raw.toString();
-}
-
-static bool IsHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    return DecodeValue<ValueEnd::AtQuote>(line.sliced(i + 1));
 }
 
 QString JsonUnescape(QStringView raw)
 {
-    // Most values hold no escape at all.
-    qsizetype i = raw.indexOf(u'\\');
-    if (i < 0)
-        return raw.toString();
-
-    // No escape decodes to more code units than it is written with, so raw's size is enough.
-    QString text(raw.size(), Qt::Uninitialized);
-    QChar* const begin = text.data();
-    QChar* out = std::copy(raw.begin(), raw.begin() + i, begin);
-    while (i < raw.size()) {
-        const QChar c = raw[i];
-        if (c != u'\\' || i + 1 >= raw.size()) {
-            *out++ = c;
-            ++i;
-            continue;
-        }
-        const QChar escaped = raw[i + 1];
-        i += 2;
-        switch (escaped.unicode()) {
-        case u'b':
-            *out++ = QChar(0x08);
-            break;
-        case u'f':
-            *out++ = QChar(0x0C);
-            break;
-        case u'n':
-            *out++ = QChar(u'\r');
-            *out++ = QChar(u'\n');
-            break;
-        case u'r':
-            *out++ = QChar(u'\r');
-            break;
-        case u't':
-            *out++ = QChar(u'\t');
-            break;
-        case u'u': {
-            const QStringView digits = raw.mid(i, 4);
-            if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), IsHexDigit)) {
-                *out++ = QChar(char16_t(digits.toUShort(nullptr, 16)));
-                i += digits.size();
-            }
-            // Otherwise the escape yields nothing and what follows the u is read as plain text.
-            break;
-        }
-        default: // a quote, a backslash, a solidus and any other character stand for themselves
-            *out++ = escaped;
-            break;
-        }
-    }
-    text.truncate(out - begin);
-    return text;
+    return DecodeValue<ValueEnd::AtTextEnd>(raw);
 }
 
 QDate ParseIsoDate(QStringView text)
