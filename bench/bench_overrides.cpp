@@ -7,6 +7,7 @@
 
 #include "bench/CorpusGenerator.h"
 #include "bench/PeakMemory.h"
+#include "bench/RatioReporter.h"
 #include "horoscope/CorpusReader.h"
 #include "jokes/JokeCorpus.h"
 
@@ -18,7 +19,6 @@
 
 #include <cstdio>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -34,10 +34,11 @@ QString RecordLine(QStringView body)
     return head + body.toString().repeated((LineUnits - head.size() - tail.size()) / body.size()) + tail;
 }
 
-// Every unit of the text is part of an escape pair, and the closing quote is as far away as it can be.
+// Every unit of the text is part of an escape pair, and no escaped quote comes before the closing
+// quote, which is as far away as it can be.
 const QString& EscapeDenseLine()
 {
-    static const QString line = RecordLine(uR"(\n\"\\\t\/)");
+    static const QString line = RecordLine(uR"(\n\\\t\/\r)");
     return line;
 }
 
@@ -63,39 +64,6 @@ void BM_EscapeFreeField(benchmark::State& state)
 {
     ReadTextField(state, EscapeFreeLine());
 }
-
-// The time per iteration of every benchmark: the median of the repetitions where there are several.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = seconds;
-            else if (run.run_type == Run::RT_Iteration)
-                m_lastRuns[run.run_name.function_name] = seconds;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Zero when the benchmark did not run.
-    double SecondsOf(const std::string& name) const
-    {
-        for (const auto* timings : {&m_medians, &m_lastRuns}) {
-            if (const auto found = timings->find(name); found != timings->end())
-                return found->second;
-        }
-        return 0;
-    }
-
-private:
-    std::map<std::string, double> m_medians;
-    std::map<std::string, double> m_lastRuns;
-};
 
 // Override files of the kinds that stress the reader differently, each about the same size.
 struct OverrideKind
@@ -152,8 +120,10 @@ void PrintOverridePeaks()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Repetitions in random order, so that other work on the machine weighs on both lines alike; flags
+    // given on the command line still win.
+    if (!Bench::InitializeWithDefaults(
+            argc, argv, {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=9"}))
         return 1;
 
     PrintOverridePeaks();
@@ -161,12 +131,12 @@ int main(int argc, char** argv)
 
     benchmark::RegisterBenchmark("BM_EscapeDenseField", BM_EscapeDenseField)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_EscapeFreeField", BM_EscapeFreeField)->Unit(benchmark::kMillisecond);
-    RatioReporter reporter;
+    Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
 
-    const double dense = reporter.SecondsOf("BM_EscapeDenseField");
-    const double free = reporter.SecondsOf("BM_EscapeFreeField");
+    const double dense = reporter.TimingOf("BM_EscapeDenseField").wall;
+    const double free = reporter.TimingOf("BM_EscapeFreeField").wall;
     if (dense > 0 && free > 0) {
         const double ratio = dense / free;
         std::printf("\nText field of a %lld-unit line, escape-dense / escape-free: %.1f ms / %.1f ms, "
