@@ -66,12 +66,15 @@ template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
 {
     constexpr bool stopAtQuote = valueEnd == ValueEnd::AtQuote;
 
-    // Most values hold no escape at all: a vectorised search finds where they end, and they are copied.
-    const qsizetype quoteAt = stopAtQuote ? text.indexOf(u'"') : -1;
-    const QStringView plain = quoteAt < 0 ? text : text.first(quoteAt);
-    const qsizetype backslashAt = plain.indexOf(u'\\');
+    // Most values hold no escape at all: vectorised searches find where they end, and they are copied.
+    // The backslash is looked for first, so that a value full of escapes is not searched to its end.
+    const qsizetype backslashAt = text.indexOf(u'\\');
+    const QStringView beforeBackslash = backslashAt < 0 ? text : text.first(backslashAt);
+    const qsizetype quoteAt = stopAtQuote ? beforeBackslash.indexOf(u'"') : -1;
+    if (quoteAt >= 0)
+        return beforeBackslash.first(quoteAt).toString();
     if (backslashAt < 0)
-        return plain.toString();
+        return text.toString();
 
     // No escape decodes to more units than it is written with, so the rest of the text is enough room.
     const char16_t* in = text.utf16();
@@ -203,17 +206,23 @@ bool NeedsReplacing(QStringView text) noexcept
     return false;
 }
 
+// Trimmed in place: a long text is not copied once more for its ends.
+QString TrimmedText(QString text)
+{
+    const QStringView trimmed = Platform::TrimmedView(text);
+    const qsizetype leading = trimmed.data() - text.constData();
+    text.truncate(leading + trimmed.size());
+    text.remove(0, leading);
+    return text;
+}
+
 } // namespace
 
 QString NormalizeText(QString text)
 {
     // Corpus texts are single lines with single spaces, so the replacing passes can mostly be skipped.
-    if (!NeedsReplacing(text)) {
-        const QStringView trimmed = Platform::TrimmedView(text);
-        if (trimmed.size() == text.size())
-            return text;
-        return trimmed.toString();
-    }
+    if (!NeedsReplacing(text))
+        return TrimmedText(std::move(text));
 
     const QString lf(u'\n');
     const QString twoLf = QStringLiteral("\n\n");
@@ -230,16 +239,18 @@ QString NormalizeText(QString text)
     while (text.contains(twoSpaces))
         text.replace(twoSpaces, QStringLiteral(" "));
     text.replace(paragraphMark, QStringLiteral("\r\n\r\n"));
-    return Platform::Trimmed(text);
+    return TrimmedText(std::move(text));
 }
 
 void ForEachDatedLine(QStringView document,
                       const std::function<void(QStringView line, const QDate& weekStart)>& onLine)
 {
-    for (const QStringView line : Platform::SplitLines(document)) {
-        if (Platform::IsBlank(line))
+    // Line by line, as a document may hold a line for every byte.
+    Platform::LineReader reader(document);
+    while (const std::optional<QStringView> line = reader.Next()) {
+        if (Platform::IsBlank(*line))
             continue;
-        onLine(line, ParseIsoDate(JsonStringField(line, u"week_start")));
+        onLine(*line, ParseIsoDate(JsonStringField(*line, u"week_start")));
     }
 }
 

@@ -42,13 +42,27 @@ static LeadByteRule RuleFor(uchar lead) noexcept
     return {0, 0, 0};
 }
 
+// The UTF-16 length of the text that well-formed bytes decode to: a unit for every byte that does not
+// continue a sequence, and a second one for every four-byte sequence. Malformed bytes fail before
+// their sequence is written, so the decoding never writes more than this.
+static qsizetype Utf16Length(QByteArrayView bytes) noexcept
+{
+    qsizetype units = 0;
+    for (const char byte : bytes) {
+        const uchar value = uchar(byte);
+        units += ((value & 0xC0) != 0x80) + (value >= 0xF0);
+    }
+    return units;
+}
+
 QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
 {
     if (bom == ByteOrderMark::Skip && bytes.startsWith(Utf8Bom))
         bytes = bytes.sliced(Utf8Bom.size());
 
-    // At most one UTF-16 code unit per byte, so the text is written into a buffer of that size.
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Sized exactly rather than at a unit per byte: Cyrillic text takes two bytes a letter, and the
+    // room it would leave unused stays allocated as long as the text is kept.
+    QString text(Utf16Length(bytes), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
