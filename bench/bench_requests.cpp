@@ -216,6 +216,18 @@ void PrintPeak(const char* what, qint64 bytes, qint64 documentBytes)
                     double(bytes) / double(documentBytes));
 }
 
+void PrintRequestPeaks(const char* what, qint64 heap, qint64 resident, qint64 documentBytes)
+{
+    std::printf("Peak extra memory of one %s: %.1f MiB):\n", what, Megabytes(documentBytes));
+    PrintPeak("heap, counted allocations", heap, documentBytes);
+    PrintPeak("resident set (VmHWM)", resident, documentBytes);
+    if (heap >= 0) {
+        const bool met = double(heap) <= TargetMemoryFactor * double(documentBytes);
+        std::printf("  target: heap <= %.0f x the document bytes: %s\n", TargetMemoryFactor,
+                    met ? "met" : "MISSED");
+    }
+}
+
 // One request of each kind in this process before any benchmark runs. The first pair is watched
 // through the resident set, while the heap still holds little that it could reuse; the second, with
 // every one-time initialisation of Qt behind it, through the counted allocations, which are the
@@ -236,18 +248,8 @@ void PrintPeakMemory(const Corpora& corpora)
     const qint64 horoscopeHeap = Bench::PeakHeapGrowth(horoscope);
     const qint64 jokeHeap = Bench::PeakHeapGrowth(joke);
 
-    std::printf("Peak extra memory of one horoscope request (documents: %.1f MiB):\n",
-                Megabytes(horoscopeDocuments));
-    PrintPeak("heap, counted allocations", horoscopeHeap, horoscopeDocuments);
-    PrintPeak("resident set (VmHWM)", horoscopeResident, horoscopeDocuments);
-    if (horoscopeHeap >= 0) {
-        const bool met = double(horoscopeHeap) <= TargetMemoryFactor * double(horoscopeDocuments);
-        std::printf("  target: heap <= %.0f x the document bytes: %s\n", TargetMemoryFactor,
-                    met ? "met" : "MISSED");
-    }
-    std::printf("Peak extra memory of one joke request (document: %.1f MiB):\n", Megabytes(jokeDocument));
-    PrintPeak("heap, counted allocations", jokeHeap, jokeDocument);
-    PrintPeak("resident set (VmHWM)", jokeResident, jokeDocument);
+    PrintRequestPeaks("horoscope request (documents", horoscopeHeap, horoscopeResident, horoscopeDocuments);
+    PrintRequestPeaks("joke request (document", jokeHeap, jokeResident, jokeDocument);
 }
 
 } // namespace

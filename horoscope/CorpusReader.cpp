@@ -5,7 +5,6 @@
 #include "platform/TextRules.h"
 #include "platform/Utf8.h"
 
-#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,18 +31,32 @@ enum class ValueEnd {
     AtTextEnd,
 };
 
-// The unit that a backslash and the unit after it stand for: the unit itself (a quote, a backslash,
-// a solidus and anything unknown) or a control code. n and u are decoded apart, n giving CR LF.
-constexpr std::array<char16_t, 128> EscapedUnits = [] {
-    std::array<char16_t, 128> units{};
-    for (char16_t unit = 0; unit < units.size(); ++unit)
-        units[unit] = unit;
-    units[u'b'] = 0x08;
-    units[u'f'] = 0x0C;
-    units[u'r'] = u'\r';
-    units[u't'] = u'\t';
-    return units;
+// What a backslash and the unit after it stand for: one unit (the unit itself for a quote, a backslash,
+// a solidus and anything unknown; a control code for b, f, r and t) or, for n, the two units CR LF,
+// the first in the low half. A length of 0 marks u, which is decoded apart.
+struct Escape
+{
+    quint32 units;
+    quint8 length;
+};
+
+constexpr std::array<Escape, 128> Escapes = [] {
+    std::array<Escape, 128> escapes{};
+    for (char16_t unit = 0; unit < escapes.size(); ++unit)
+        escapes[unit] = {unit, 1};
+    escapes[u'b'] = {0x08, 1};
+    escapes[u'f'] = {0x0C, 1};
+    escapes[u'r'] = {u'\r', 1};
+    escapes[u't'] = {u'\t', 1};
+    escapes[u'n'] = {u'\r' | quint32(u'\n') << 16, 2};
+    escapes[u'u'] = {0, 0};
+    return escapes;
 }();
+
+Escape EscapeOf(char16_t unit)
+{
+    return unit < Escapes.size() ? Escapes[unit] : Escape{unit, 1};
+}
 
 // Up to four hex digits after a u, fewer only where the value ends right after them; a u escape
 // that is neither yields nothing, and what follows the u is read as plain text. Returns the end of
@@ -60,21 +73,28 @@ template <ValueEnd valueEnd> const char16_t* UEscapeDigitsEnd(const char16_t* di
     return valueEndsThere ? digitsEnd : digits;
 }
 
-// Decodes the escapes of a value as it goes, in one pass from its first unit, so that the work grows
-// with the value's length whatever it holds.
-template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
+// Where the first of two units stands, -1 for neither. Searched in windows that double in size, so
+// that the vectorised search for one unit stops near whichever comes first: a short value is not
+// searched to the end of its line for a backslash, nor a value full of escapes to its end for a quote.
+qsizetype IndexOfEither(QStringView text, char16_t first, char16_t second)
+{
+    qsizetype window = 64;
+    for (qsizetype from = 0; from < text.size(); from += window, window *= 2) {
+        const QStringView part = text.sliced(from, std::min(window, text.size() - from));
+        const qsizetype firstAt = part.indexOf(QChar(first));
+        const qsizetype secondAt = (firstAt < 0 ? part : part.first(firstAt)).indexOf(QChar(second));
+        if (secondAt >= 0)
+            return from + secondAt;
+        if (firstAt >= 0)
+            return from + firstAt;
+    }
+    return -1;
+}
+
+// The value from its first backslash on decoded unit by unit; before it, copied as it stands.
+template <ValueEnd valueEnd> QString DecodeEscapedValue(QStringView text, qsizetype backslashAt)
 {
     constexpr bool stopAtQuote = valueEnd == ValueEnd::AtQuote;
-
-    // Most values hold no escape at all: vectorised searches find where they end, and they are copied.
-    // The backslash is looked for first, so that a value full of escapes is not searched to its end.
-    const qsizetype backslashAt = text.indexOf(u'\\');
-    const QStringView beforeBackslash = backslashAt < 0 ? text : text.first(backslashAt);
-    const qsizetype quoteAt = stopAtQuote ? beforeBackslash.indexOf(u'"') : -1;
-    if (quoteAt >= 0)
-        return beforeBackslash.first(quoteAt).toString();
-    if (backslashAt < 0)
-        return text.toString();
 
     // No escape decodes to more units than it is written with, so the rest of the text is enough room.
     const char16_t* in = text.utf16();
@@ -94,20 +114,21 @@ template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
             ++in;
             continue;
         }
-        const char16_t escaped = in[1];
+        const Escape escape = EscapeOf(in[1]);
         in += 2;
-        if (escaped == u'n') {
-            *out++ = u'\r';
-            *out++ = u'\n';
-        } else if (escaped == u'u') {
+        if (escape.length == 0) {
             const char16_t* const digitsEnd = UEscapeDigitsEnd<valueEnd>(in, end);
             if (digitsEnd != in) {
                 *out++ = char16_t(QStringView(in, digitsEnd).toUShort(nullptr, 16));
                 in = digitsEnd;
             }
-        } else {
-            *out++ = escaped < EscapedUnits.size() ? EscapedUnits[escaped] : escaped;
+            continue;
         }
+        // Both units are written whatever the length, which saves a branch on text made of escapes; the
+        // pair just read leaves room for them.
+        out[0] = char16_t(escape.units);
+        out[1] = char16_t(escape.units >> 16);
+        out += escape.length;
     }
     // The last unit, where the loop stopped short of it. A backslash there has nothing to pair with: a
     // field's value drops it like a closing quote, a raw value keeps it.
@@ -119,27 +140,68 @@ template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
     return value;
 }
 
-} // namespace
-
-QString JsonStringField(QStringView line, QStringView key)
+// Where a field's value stops being plain text: at its closing quote, at its first backslash, or -1
+// at the end of the line.
+qsizetype PlainEnd(QStringView value)
 {
-    // Built on the stack: the field finder runs three times for every line of a corpus.
-    QVarLengthArray<QChar, 32> pattern;
-    pattern.append(u'"');
-    pattern.append(key.data(), key.size());
-    pattern.append(u'"');
-    const qsizetype keyAt = line.indexOf(QStringView(pattern.data(), pattern.size()));
+    return IndexOfEither(value, u'"', u'\\');
+}
+
+// Decodes the escapes of a value in one pass from its first unit, so that the work grows with the
+// value's length whatever it holds.
+template <ValueEnd valueEnd> QString DecodeValue(QStringView text)
+{
+    // Most values hold no escape at all: vectorised searches find where they end, and they are copied.
+    const qsizetype stopAt = valueEnd == ValueEnd::AtQuote ? PlainEnd(text) : text.indexOf(u'\\');
+    if (stopAt < 0)
+        return text.toString();
+    if (text[stopAt] == u'"')
+        return text.first(stopAt).toString();
+    return DecodeEscapedValue<valueEnd>(text, stopAt);
+}
+
+// Where the key's string value begins in the line, just after its opening quote; -1 without one.
+qsizetype ValueStart(QStringView line, const FieldKey& key)
+{
+    const qsizetype keyAt = key.FindIn(line);
     if (keyAt < 0)
-        return {};
-    const qsizetype colonAt = line.indexOf(u':', keyAt + pattern.size());
+        return -1;
+    const qsizetype colonAt = line.indexOf(u':', keyAt + key.QuotedSize());
     if (colonAt < 0)
-        return {};
+        return -1;
     qsizetype i = colonAt + 1;
     while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
         ++i;
     if (i >= line.size() || line[i] != u'"')
-        return {};
-    return DecodeValue<ValueEnd::AtQuote>(line.sliced(i + 1));
+        return -1;
+    return i + 1;
+}
+
+// The date of the line, read where it stands when its value holds no escape, as every real one does:
+// a request reads one for every line of its corpora.
+QDate ReadWeekStart(QStringView line, const FieldKey& key)
+{
+    const qsizetype start = ValueStart(line, key);
+    const QStringView value = start < 0 ? QStringView() : line.sliced(start);
+    const qsizetype stopAt = PlainEnd(value);
+    if (stopAt >= 0 && value[stopAt] == u'\\')
+        return ParseIsoDate(DecodeEscapedValue<ValueEnd::AtQuote>(value, stopAt));
+    return ParseIsoDate(stopAt < 0 ? value : value.first(stopAt));
+}
+
+} // namespace
+
+FieldKey::FieldKey(QStringView key) : m_matcher(u'"' + key.toString() + u'"'), m_quotedSize(key.size() + 2) {}
+
+QString JsonStringField(QStringView line, QStringView key)
+{
+    return JsonStringField(line, FieldKey(key));
+}
+
+QString JsonStringField(QStringView line, const FieldKey& key)
+{
+    const qsizetype start = ValueStart(line, key);
+    return start < 0 ? QString() : DecodeValue<ValueEnd::AtQuote>(line.sliced(start));
 }
 
 QString JsonUnescape(QStringView raw)
@@ -245,12 +307,13 @@ QString NormalizeText(QString text)
 void ForEachDatedLine(QStringView document,
                       const std::function<void(QStringView line, const QDate& weekStart)>& onLine)
 {
+    const FieldKey weekStartKey(u"week_start");
     // Line by line, as a document may hold a line for every byte.
     Platform::LineReader reader(document);
     while (const std::optional<QStringView> line = reader.Next()) {
         if (Platform::IsBlank(*line))
             continue;
-        onLine(*line, ParseIsoDate(JsonStringField(*line, u"week_start")));
+        onLine(*line, ReadWeekStart(*line, weekStartKey));
     }
 }
 

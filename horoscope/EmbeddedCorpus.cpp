@@ -95,13 +95,16 @@ QByteArray Inflate(const QByteArray& stream)
         FailDataError();
     const auto release = qScopeGuard([&] { inflateEnd(&inflater); });
 
-    QByteArray document;
-    document.resize(std::max<qsizetype>(stream.size() * 6, 4096));
+    // The stream does not tell the document's size; level 9 compresses the corpora about five to one.
+    QByteArray document(std::max<qsizetype>(stream.size() * 6, 4096), Qt::Uninitialized);
     inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
     inflater.avail_in = uInt(stream.size());
     for (;;) {
-        if (qsizetype(inflater.total_out) == document.size())
-            document.resize(document.size() * 2);
+        if (qsizetype(inflater.total_out) == document.size()) {
+            // More room, as much as the rest of the stream will need if it inflates like the part so far.
+            const double ratio = double(inflater.total_out) / double(std::max<uLong>(inflater.total_in, 1));
+            document.resize(document.size() + qsizetype(ratio * inflater.avail_in * 1.05) + 4096);
+        }
         inflater.next_out = reinterpret_cast<Bytef*>(document.data()) + inflater.total_out;
         inflater.avail_out = uInt(document.size() - qsizetype(inflater.total_out));
         const int status = inflate(&inflater, Z_NO_FLUSH);
@@ -112,6 +115,8 @@ QByteArray Inflate(const QByteArray& stream)
             FailDataError();
     }
     document.truncate(qsizetype(inflater.total_out));
+    // Gives back the room guessed too much, which would otherwise stay while the text is decoded.
+    document.squeeze();
     return document;
 }
 

@@ -9,10 +9,12 @@ namespace {
 // Weekly and daily documents differ only in the key of the name field and the record type.
 template <typename Item> QList<Item> ParseNamedItems(QStringView document, QStringView nameKey)
 {
+    const FieldKey nameField(nameKey);
+    const FieldKey textKey(u"text");
     QList<Item> items;
     ForEachDatedLine(document, [&](QStringView line, const QDate& weekStart) {
-        QString name = JsonStringField(line, nameKey);
-        QString text = NormalizeText(JsonStringField(line, u"text"));
+        QString name = JsonStringField(line, nameField);
+        QString text = NormalizeText(JsonStringField(line, textKey));
         if (!name.isEmpty() && !text.isEmpty())
             items.append(Item{weekStart, std::move(name), std::move(text)});
     });

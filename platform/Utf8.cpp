@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <QtEndian>
+
 namespace Platform {
 
 static const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
@@ -47,10 +49,22 @@ static LeadByteRule RuleFor(uchar lead) noexcept
 // their sequence is written, so the decoding never writes more than this.
 static qsizetype Utf16Length(QByteArrayView bytes) noexcept
 {
-    qsizetype units = 0;
-    for (const char byte : bytes) {
-        const uchar value = uchar(byte);
-        units += ((value & 0xC0) != 0x80) + (value >= 0xF0);
+    // Eight bytes at a time: the top bit of each byte marks, after the shifts, whether its top two bits
+    // are 10 (a continuation byte) or its top four are 1111 (the lead of a four-byte sequence).
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype units = size;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint64 word = qFromUnaligned<quint64>(data + i);
+        const quint64 continuations = word & ~(word << 1) & TopBits;
+        const quint64 fourByteLeads = word & (word << 1) & (word << 2) & (word << 3) & TopBits;
+        units += qsizetype(qPopulationCount(fourByteLeads)) - qsizetype(qPopulationCount(continuations));
+    }
+    for (; i < size; ++i) {
+        const uchar value = uchar(data[i]);
+        units += (value >= 0xF0) - ((value & 0xC0) == 0x80);
     }
     return units;
 }
