@@ -78,7 +78,7 @@ template <ValueEnd valueEnd> const char16_t* UEscapeDigitsEnd(const char16_t* di
 // searched to the end of its line for a backslash, nor a value full of escapes to its end for a quote.
 qsizetype IndexOfEither(QStringView text, char16_t first, char16_t second)
 {
-    qsizetype window = 64;
+    qsizetype window = 256;
     for (qsizetype from = 0; from < text.size(); from += window, window *= 2) {
         const QStringView part = text.sliced(from, std::min(window, text.size() - from));
         const qsizetype firstAt = part.indexOf(QChar(first));
@@ -89,6 +89,29 @@ qsizetype IndexOfEither(QStringView text, char16_t first, char16_t second)
             return from + firstAt;
     }
     return -1;
+}
+
+// Copies the units from `in` up to the next backslash (or quote, where that ends the value), and
+// returns where they end. The first few are copied one by one, as escapes may follow each other
+// closely; a longer run is found with the vectorised search and copied whole.
+template <ValueEnd valueEnd>
+const char16_t* CopyPlainRun(const char16_t* in, const char16_t* end, char16_t*& out)
+{
+    constexpr qsizetype UnitsBeforeSearching = 16;
+    const auto isPlain = [](char16_t unit) {
+        return unit != u'\\' && !(valueEnd == ValueEnd::AtQuote && unit == u'"');
+    };
+    const char16_t* const searchFrom = std::min(in + UnitsBeforeSearching, end);
+    while (in != searchFrom && isPlain(*in))
+        *out++ = *in++;
+    if (in != searchFrom || in == end)
+        return in;
+    const QStringView rest(in, end);
+    const qsizetype stopAt =
+        valueEnd == ValueEnd::AtQuote ? IndexOfEither(rest, u'"', u'\\') : rest.indexOf(u'\\');
+    const qsizetype run = stopAt < 0 ? rest.size() : stopAt;
+    out = std::copy(in, in + run, out);
+    return in + run;
 }
 
 // The value from its first backslash on decoded unit by unit; before it, copied as it stands.
@@ -110,8 +133,7 @@ template <ValueEnd valueEnd> QString DecodeEscapedValue(QStringView text, qsizet
         if (unit != u'\\') {
             if (stopAtQuote && unit == u'"')
                 break;
-            *out++ = unit;
-            ++in;
+            in = CopyPlainRun<valueEnd>(in, last, out);
             continue;
         }
         const Escape escape = EscapeOf(in[1]);
@@ -177,18 +199,6 @@ qsizetype ValueStart(QStringView line, const FieldKey& key)
     return i + 1;
 }
 
-// The date of the line, read where it stands when its value holds no escape, as every real one does:
-// a request reads one for every line of its corpora.
-QDate ReadWeekStart(QStringView line, const FieldKey& key)
-{
-    const qsizetype start = ValueStart(line, key);
-    const QStringView value = start < 0 ? QStringView() : line.sliced(start);
-    const qsizetype stopAt = PlainEnd(value);
-    if (stopAt >= 0 && value[stopAt] == u'\\')
-        return ParseIsoDate(DecodeEscapedValue<ValueEnd::AtQuote>(value, stopAt));
-    return ParseIsoDate(stopAt < 0 ? value : value.first(stopAt));
-}
-
 } // namespace
 
 FieldKey::FieldKey(QStringView key) : m_matcher(u'"' + key.toString() + u'"'), m_quotedSize(key.size() + 2) {}
@@ -202,6 +212,18 @@ QString JsonStringField(QStringView line, const FieldKey& key)
 {
     const qsizetype start = ValueStart(line, key);
     return start < 0 ? QString() : DecodeValue<ValueEnd::AtQuote>(line.sliced(start));
+}
+
+QStringView JsonStringFieldView(QStringView line, const FieldKey& key, QString& decoded)
+{
+    const qsizetype start = ValueStart(line, key);
+    const QStringView value = start < 0 ? QStringView() : line.sliced(start);
+    const qsizetype stopAt = PlainEnd(value);
+    if (stopAt >= 0 && value[stopAt] == u'\\') {
+        decoded = DecodeEscapedValue<ValueEnd::AtQuote>(value, stopAt);
+        return decoded;
+    }
+    return stopAt < 0 ? value : value.first(stopAt);
 }
 
 QString JsonUnescape(QStringView raw)
@@ -245,21 +267,25 @@ constexpr quint64 LanesEqual(quint64 word, char16_t unit)
 
 // Whether any step of NormalizeText but the trim might change the text: a control character (line
 // breaks and the paragraph mark among them) or two spaces in a row. Spaces are too frequent to branch
-// on, so the units are tested four at a time.
+// on, so the units are tested in words of four.
 bool NeedsReplacing(QStringView text) noexcept
 {
     const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
     qsizetype i = 0;
     quint64 previousSpaces = 0;
-    for (; i + 4 <= size; i += 4) {
-        const quint64 word = qFromLittleEndian<quint64>(units + i);
-        const quint64 spaces = LanesEqual(word, u' ');
-        // Spaces right after a space, in this word or in the last lane of the word before.
-        const quint64 doubled = spaces & ((spaces << 16) | (previousSpaces >> 48));
-        if ((LanesBelow(word, u' ') | doubled) != 0)
+    // Two words a step, tested together, so that the step does twice the work for one branch.
+    for (; i + 8 <= size; i += 8) {
+        const quint64 first = qFromLittleEndian<quint64>(units + i);
+        const quint64 second = qFromLittleEndian<quint64>(units + i + 4);
+        const quint64 firstSpaces = LanesEqual(first, u' ');
+        const quint64 secondSpaces = LanesEqual(second, u' ');
+        // Spaces right after a space, in the same word or in the last lane of the word before.
+        const quint64 doubled = (firstSpaces & ((firstSpaces << 16) | (previousSpaces >> 48))) |
+                                (secondSpaces & ((secondSpaces << 16) | (firstSpaces >> 48)));
+        if ((LanesBelow(first, u' ') | LanesBelow(second, u' ') | doubled) != 0)
             return true;
-        previousSpaces = spaces;
+        previousSpaces = secondSpaces;
     }
     for (; i < size; ++i) {
         if (units[i] < u' ' || (units[i] == u' ' && i > 0 && units[i - 1] == u' '))
@@ -308,12 +334,14 @@ void ForEachDatedLine(QStringView document,
                       const std::function<void(QStringView line, const QDate& weekStart)>& onLine)
 {
     const FieldKey weekStartKey(u"week_start");
-    // Line by line, as a document may hold a line for every byte.
+    // Line by line, as a document may hold a line for every byte. The date is read where it stands in
+    // the line when it holds no escape, as every real one does, without a copy.
     Platform::LineReader reader(document);
     while (const std::optional<QStringView> line = reader.Next()) {
         if (Platform::IsBlank(*line))
             continue;
-        onLine(*line, ReadWeekStart(*line, weekStartKey));
+        QString decoded;
+        onLine(*line, ParseIsoDate(JsonStringFieldView(*line, weekStartKey, decoded)));
     }
 }
 

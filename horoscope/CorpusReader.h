@@ -33,6 +33,9 @@ private:
 // the key, the colon after it or a string value is missing.
 QString JsonStringField(QStringView line, QStringView key);
 QString JsonStringField(QStringView line, const FieldKey& key);
+// The same value without a copy: a view of the line where the value holds no escape, as nearly every
+// value does; otherwise a view of `decoded`, which then holds the decoded value.
+QStringView JsonStringFieldView(QStringView line, const FieldKey& key, QString& decoded);
 // Decodes the JSON escapes of a raw string value; backslash-n gives CR LF.
 QString JsonUnescape(QStringView raw);
 

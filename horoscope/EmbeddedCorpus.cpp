@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <array>
 
@@ -43,7 +44,8 @@ qsizetype TotalLength(ChunkArray chunks)
 // the other, with a group free to run on from one chunk into the next.
 QByteArray DecodeBase64Leniently(ChunkArray chunks)
 {
-    // Every four characters give at most three bytes, so the bytes are written into a buffer of that size.
+    // Every four characters give at most three bytes, so the bytes are written into a buffer of that size
+    // and one byte more.
     QByteArray bytes(TotalLength(chunks) / 4 * 3 + 2, Qt::Uninitialized);
     char* out = bytes.data();
     quint32 group = 0;
@@ -53,20 +55,20 @@ QByteArray DecodeBase64Leniently(ChunkArray chunks)
         const char* next = chunk.data();
         const char* const end = next + chunk.size();
         while (next != end) {
-            // Between groups, four alphabet characters in a row (nearly all of them) give three bytes at
-            // once.
-            if (bits == 0 && end - next >= 4) {
+            // Between groups, runs of four alphabet characters (nearly the whole text) give three bytes
+            // each, written as four with the fourth overwritten next: the buffer has room for it.
+            while (bits == 0 && end - next >= 4) {
                 const int a = Base64Value(next[0]), b = Base64Value(next[1]);
                 const int c = Base64Value(next[2]), d = Base64Value(next[3]);
-                if ((a | b | c | d) >= 0) {
-                    const quint32 quad = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
-                    *out++ = char(quad >> 16);
-                    *out++ = char((quad >> 8) & 0xFF);
-                    *out++ = char(quad & 0xFF);
-                    next += 4;
-                    continue;
-                }
+                if ((a | b | c | d) < 0)
+                    break;
+                const quint32 quad = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+                qToBigEndian(quad << 8, out);
+                out += 3;
+                next += 4;
             }
+            if (next == end)
+                break;
             const qint8 value = Base64Value(*next++);
             if (value < 0)
                 continue;
@@ -95,8 +97,9 @@ QByteArray Inflate(const QByteArray& stream)
         FailDataError();
     const auto release = qScopeGuard([&] { inflateEnd(&inflater); });
 
-    // The stream does not tell the document's size; level 9 compresses the corpora about five to one.
-    QByteArray document(std::max<qsizetype>(stream.size() * 6, 4096), Qt::Uninitialized);
+    // The stream does not tell the document's size. Level 9 compresses the corpora five to six and a half
+    // to one, so this is room enough for all of them; pages never written cost nothing.
+    QByteArray document(std::max<qsizetype>(stream.size() * 8, 4096), Qt::Uninitialized);
     inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
     inflater.avail_in = uInt(stream.size());
     for (;;) {
