@@ -231,8 +231,28 @@ QString JsonUnescape(QStringView raw)
     return DecodeValue<ValueEnd::AtTextEnd>(raw);
 }
 
+// The number that two or four decimal digits spell, or -1 if a unit is not one.
+static int DecimalDigits(QStringView digits)
+{
+    int value = 0;
+    for (const QChar unit : digits) {
+        if (unit < u'0' || unit > u'9')
+            return -1;
+        value = value * 10 + (unit.unicode() - u'0');
+    }
+    return value;
+}
+
 QDate ParseIsoDate(QStringView text)
 {
+    // Nearly every date is written with plain digits, which the conversions below would read the same.
+    if (text.size() >= 10) {
+        const int day = DecimalDigits(text.sliced(8, 2));
+        const int month = DecimalDigits(text.sliced(5, 2));
+        const int year = DecimalDigits(text.sliced(0, 4));
+        if (day >= 0 && month >= 0 && year >= 1 && QDate::isValid(year, month, day))
+            return QDate(year, month, day);
+    }
     // The pieces are converted day first, so a text whose day and month are both bad names the day.
     const int day = Platform::TextToInt(text.mid(8, 2));
     const int month = Platform::TextToInt(text.mid(5, 2));
