@@ -1,5 +1,6 @@
 #include "bench/EmbeddedChunks.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <zlib.h>
@@ -29,11 +30,13 @@ EmbeddedChunks::EmbeddedChunks(QByteArray document) : m_document(std::move(docum
     m_stream = Compress(m_document);
     const QByteArray text = m_stream.toBase64();
     m_base64Length = text.size();
-    for (qsizetype at = 0; at < text.size(); at += ChunkLength)
-        m_chunks.push_back(text.mid(at, ChunkLength));
-    m_views.reserve(m_chunks.size());
-    for (const QByteArray& chunk : m_chunks)
-        m_views.emplace_back(chunk.constData(), chunk.size());
+    const qsizetype count = (text.size() + ChunkLength - 1) / ChunkLength;
+    m_rows = QByteArray(count * (ChunkLength + 1), '\0');
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArray chunk = text.mid(i * ChunkLength, ChunkLength);
+        std::copy(chunk.begin(), chunk.end(), m_rows.begin() + i * (ChunkLength + 1));
+    }
+    m_chunks = AstroCore::ChunkArray(m_rows.constData(), count, ChunkLength + 1);
 }
 
 } // namespace Bench

@@ -3,9 +3,6 @@
 #include "horoscope/EmbeddedCorpus.h"
 
 #include <QByteArray>
-#include <QLatin1String>
-
-#include <vector>
 
 namespace Bench {
 
@@ -17,7 +14,7 @@ class EmbeddedChunks
 public:
     explicit EmbeddedChunks(QByteArray document);
 
-    AstroCore::ChunkArray Chunks() const { return m_views; }
+    AstroCore::ChunkArray Chunks() const { return m_chunks; }
     const QByteArray& Document() const { return m_document; }
     const QByteArray& Stream() const { return m_stream; }
     qsizetype Base64Length() const { return m_base64Length; }
@@ -26,9 +23,9 @@ private:
     QByteArray m_document;
     QByteArray m_stream;
     qsizetype m_base64Length = 0;
-    std::vector<QByteArray> m_chunks;
-    // Views of m_chunks; QByteArray keeps its data in place when the vector moves it.
-    std::vector<QLatin1String> m_views;
+    // The rows of m_chunks, each a chunk and its NUL, as the build step lays them out.
+    QByteArray m_rows;
+    AstroCore::ChunkArray m_chunks;
 };
 
 } // namespace Bench

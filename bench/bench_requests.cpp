@@ -9,6 +9,7 @@
 #include "bench/CorpusGenerator.h"
 #include "bench/EmbeddedChunks.h"
 #include "bench/PeakMemory.h"
+#include "bench/RatioReporter.h"
 #include "horoscope/EmbeddedCorpus.h"
 #include "horoscope/HoroscopeCorpora.h"
 #include "horoscope/HoroscopeFile.h"
@@ -26,9 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -139,58 +138,16 @@ void BM_JokeFloor(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * corpora.jokes.Document().size());
 }
 
-// Wall-clock and processor seconds of one iteration.
-struct Timing
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-// The console report, plus the time per iteration of every benchmark for the ratios: the median of
-// the repetitions where there are several, as other work on the machine only ever adds time.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            const Timing timing{run.real_accumulated_time / double(run.iterations),
-                                run.cpu_accumulated_time / double(run.iterations)};
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = timing;
-            else if (run.run_type == Run::RT_Iteration)
-                m_lastRuns[run.run_name.function_name] = timing;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Zero when the benchmark did not run.
-    Timing TimingOf(const std::string& name) const
-    {
-        for (const auto* timings : {&m_medians, &m_lastRuns}) {
-            if (const auto found = timings->find(name); found != timings->end())
-                return found->second;
-        }
-        return {};
-    }
-
-private:
-    std::map<std::string, Timing> m_medians;
-    std::map<std::string, Timing> m_lastRuns;
-};
-
-constexpr int Repetitions = 5;
 constexpr double TargetRatio = 1.5;
 constexpr double TargetMemoryFactor = 3.0;
 
 // The wall-clock ratio is the one held against the target; the processor-time ratio leaves out the
 // wait for the written file to reach the disk, which only the request has.
-void PrintRatio(const RatioReporter& reporter, const char* what, const char* request, const char* floor)
+void PrintRatio(const Bench::RatioReporter& reporter, const char* what, const char* request,
+                const char* floor)
 {
-    const Timing requestTiming = reporter.TimingOf(request);
-    const Timing floorTiming = reporter.TimingOf(floor);
+    const Bench::Timing requestTiming = reporter.TimingOf(request);
+    const Bench::Timing floorTiming = reporter.TimingOf(floor);
     if (requestTiming.wall <= 0 || floorTiming.wall <= 0 || floorTiming.cpu <= 0)
         return;
     const double ratio = requestTiming.wall / floorTiming.wall;
@@ -259,6 +216,18 @@ void PrintPeak(const char* what, qint64 bytes, qint64 documentBytes)
                     double(bytes) / double(documentBytes));
 }
 
+void PrintRequestPeaks(const char* what, qint64 heap, qint64 resident, qint64 documentBytes)
+{
+    std::printf("Peak extra memory of one %s: %.1f MiB):\n", what, Megabytes(documentBytes));
+    PrintPeak("heap, counted allocations", heap, documentBytes);
+    PrintPeak("resident set (VmHWM)", resident, documentBytes);
+    if (heap >= 0) {
+        const bool met = double(heap) <= TargetMemoryFactor * double(documentBytes);
+        std::printf("  target: heap <= %.0f x the document bytes: %s\n", TargetMemoryFactor,
+                    met ? "met" : "MISSED");
+    }
+}
+
 // One request of each kind in this process before any benchmark runs. The first pair is watched
 // through the resident set, while the heap still holds little that it could reuse; the second, with
 // every one-time initialisation of Qt behind it, through the counted allocations, which are the
@@ -279,32 +248,18 @@ void PrintPeakMemory(const Corpora& corpora)
     const qint64 horoscopeHeap = Bench::PeakHeapGrowth(horoscope);
     const qint64 jokeHeap = Bench::PeakHeapGrowth(joke);
 
-    std::printf("Peak extra memory of one horoscope request (documents: %.1f MiB):\n",
-                Megabytes(horoscopeDocuments));
-    PrintPeak("heap, counted allocations", horoscopeHeap, horoscopeDocuments);
-    PrintPeak("resident set (VmHWM)", horoscopeResident, horoscopeDocuments);
-    if (horoscopeHeap >= 0) {
-        const bool met = double(horoscopeHeap) <= TargetMemoryFactor * double(horoscopeDocuments);
-        std::printf("  target: heap <= %.0f x the document bytes: %s\n", TargetMemoryFactor,
-                    met ? "met" : "MISSED");
-    }
-    std::printf("Peak extra memory of one joke request (document: %.1f MiB):\n", Megabytes(jokeDocument));
-    PrintPeak("heap, counted allocations", jokeHeap, jokeDocument);
-    PrintPeak("resident set (VmHWM)", jokeResident, jokeDocument);
+    PrintRequestPeaks("horoscope request (documents", horoscopeHeap, horoscopeResident, horoscopeDocuments);
+    PrintRequestPeaks("joke request (document", jokeHeap, jokeResident, jokeDocument);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The repetitions of the four benchmarks run in random order, so that other work on the machine
-    // weighs on a request and its floor alike; a flag given on the command line still wins.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int argumentCount = int(arguments.size());
-    benchmark::Initialize(&argumentCount, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+    // Five repetitions of the four benchmarks, run in random order so that other work on the machine
+    // weighs on a request and its floor alike; flags given on the command line still win.
+    if (!Bench::InitializeWithDefaults(
+            argc, argv, {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=5"}))
         return 1;
 
     const Corpora& corpora = ProductionSizeCorpora();
@@ -318,8 +273,8 @@ int main(int argc, char** argv)
           {"BM_HoroscopeFloor", BM_HoroscopeFloor},
           {"BM_JokeRequest", BM_JokeRequest},
           {"BM_JokeFloor", BM_JokeFloor}})
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
-    RatioReporter reporter;
+        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+    Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
 

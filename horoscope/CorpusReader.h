@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringMatcher>
 #include <QStringView>
 
 #include <functional>
@@ -13,9 +14,28 @@ namespace AstroCore {
 // The whole file as strict UTF-8; a leading byte-order mark stays as U+FEFF.
 QString ReadUtf8File(const QString& path);
 
+// A key prepared once for finding it, between double quotes, in every line of a document.
+class FieldKey
+{
+public:
+    explicit FieldKey(QStringView key);
+
+    // Where the quoted key first stands in the line, -1 if nowhere.
+    qsizetype FindIn(QStringView line) const { return m_matcher.indexIn(line); }
+    qsizetype QuotedSize() const { return m_quotedSize; }
+
+private:
+    QStringMatcher m_matcher;
+    qsizetype m_quotedSize;
+};
+
 // The string value of the first quoted occurrence of the key in the line, escapes decoded; empty when
 // the key, the colon after it or a string value is missing.
 QString JsonStringField(QStringView line, QStringView key);
+QString JsonStringField(QStringView line, const FieldKey& key);
+// The same value without a copy: a view of the line where the value holds no escape, as nearly every
+// value does; otherwise a view of `decoded`, which then holds the decoded value.
+QStringView JsonStringFieldView(QStringView line, const FieldKey& key, QString& decoded);
 // Decodes the JSON escapes of a raw string value; backslash-n gives CR LF.
 QString JsonUnescape(QStringView raw);
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <array>
 
@@ -29,40 +30,54 @@ qint8 Base64Value(char c)
     return Base64Values[uchar(c)];
 }
 
+qsizetype TotalLength(ChunkArray chunks)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < chunks.size(); ++i)
+        length += chunks[i].size();
+    return length;
+}
+
 // Every character outside the alphabet, "=" included, is skipped wherever it stands, so line breaks
 // or padding inside the text change nothing; a last group of two or three characters gives one or
-// two bytes, a single left-over character nothing.
-QByteArray DecodeBase64Leniently(QByteArrayView text)
+// two bytes, a single left-over character nothing. The chunks are decoded where they lie, one after
+// the other, with a group free to run on from one chunk into the next.
+QByteArray DecodeBase64Leniently(ChunkArray chunks)
 {
-    // Every four characters give at most three bytes, so the bytes are written into a buffer of that size.
-    QByteArray bytes(text.size() / 4 * 3 + 2, Qt::Uninitialized);
+    // Every four characters give at most three bytes, so the bytes are written into a buffer of that size
+    // and one byte more.
+    QByteArray bytes(TotalLength(chunks) / 4 * 3 + 2, Qt::Uninitialized);
     char* out = bytes.data();
     quint32 group = 0;
     int bits = 0;
-    const char* next = text.data();
-    const char* const end = next + text.size();
-    while (next != end) {
-        // Between groups, four alphabet characters in a row (nearly the whole text) give three bytes at once.
-        if (bits == 0 && end - next >= 4) {
-            const int a = Base64Value(next[0]), b = Base64Value(next[1]);
-            const int c = Base64Value(next[2]), d = Base64Value(next[3]);
-            if ((a | b | c | d) >= 0) {
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        const QLatin1String chunk = chunks[i];
+        const char* next = chunk.data();
+        const char* const end = next + chunk.size();
+        while (next != end) {
+            // Between groups, runs of four alphabet characters (nearly the whole text) give three bytes
+            // each, written as four with the fourth overwritten next: the buffer has room for it.
+            while (bits == 0 && end - next >= 4) {
+                const int a = Base64Value(next[0]), b = Base64Value(next[1]);
+                const int c = Base64Value(next[2]), d = Base64Value(next[3]);
+                if ((a | b | c | d) < 0)
+                    break;
                 const quint32 quad = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
-                *out++ = char(quad >> 16);
-                *out++ = char((quad >> 8) & 0xFF);
-                *out++ = char(quad & 0xFF);
+                qToBigEndian(quad << 8, out);
+                out += 3;
                 next += 4;
-                continue;
             }
-        }
-        const qint8 value = Base64Value(*next++);
-        if (value < 0)
-            continue;
-        group = (group << 6) | quint32(value);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            *out++ = char((group >> bits) & 0xFF);
+            if (next == end)
+                break;
+            const qint8 value = Base64Value(*next++);
+            if (value < 0)
+                continue;
+            group = (group << 6) | quint32(value);
+            bits += 6;
+            if (bits >= 8) {
+                bits -= 8;
+                *out++ = char((group >> bits) & 0xFF);
+            }
         }
     }
     bytes.truncate(out - bytes.constData());
@@ -82,13 +97,17 @@ QByteArray Inflate(const QByteArray& stream)
         FailDataError();
     const auto release = qScopeGuard([&] { inflateEnd(&inflater); });
 
-    QByteArray document;
-    document.resize(std::max<qsizetype>(stream.size() * 6, 4096));
+    // The stream does not tell the document's size. Level 9 compresses the corpora five to six and a half
+    // to one, so this is room enough for all of them; pages never written cost nothing.
+    QByteArray document(std::max<qsizetype>(stream.size() * 8, 4096), Qt::Uninitialized);
     inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
     inflater.avail_in = uInt(stream.size());
     for (;;) {
-        if (qsizetype(inflater.total_out) == document.size())
-            document.resize(document.size() * 2);
+        if (qsizetype(inflater.total_out) == document.size()) {
+            // More room, as much as the rest of the stream will need if it inflates like the part so far.
+            const double ratio = double(inflater.total_out) / double(std::max<uLong>(inflater.total_in, 1));
+            document.resize(document.size() + qsizetype(ratio * inflater.avail_in * 1.05) + 4096);
+        }
         inflater.next_out = reinterpret_cast<Bytef*>(document.data()) + inflater.total_out;
         inflater.avail_out = uInt(document.size() - qsizetype(inflater.total_out));
         const int status = inflate(&inflater, Z_NO_FLUSH);
@@ -99,6 +118,8 @@ QByteArray Inflate(const QByteArray& stream)
             FailDataError();
     }
     document.truncate(qsizetype(inflater.total_out));
+    // Gives back the room guessed too much, which would otherwise stay while the text is decoded.
+    document.squeeze();
     return document;
 }
 
@@ -106,19 +127,17 @@ QByteArray Inflate(const QByteArray& stream)
 
 QByteArray JoinChunks(ChunkArray chunks)
 {
-    qsizetype length = 0;
-    for (const QLatin1String chunk : chunks)
-        length += chunk.size();
     QByteArray text;
-    text.reserve(length);
-    for (const QLatin1String chunk : chunks)
-        text.append(chunk.data(), chunk.size());
+    text.reserve(TotalLength(chunks));
+    for (qsizetype i = 0; i < chunks.size(); ++i)
+        text.append(chunks[i].data(), chunks[i].size());
     return text;
 }
 
 QString DecodeEmbeddedCorpus(ChunkArray chunks)
 {
-    const QByteArray document = Inflate(DecodeBase64Leniently(JoinChunks(chunks)));
+    // The chunks are decoded without being joined first, and the stream is gone before the text is made.
+    const QByteArray document = Inflate(DecodeBase64Leniently(chunks));
     return Platform::DecodeUtf8Strict(document, Platform::ByteOrderMark::Skip);
 }
 

@@ -6,15 +6,38 @@ namespace AstroCore {
 
 namespace {
 
+// The names of a document, each kept once and shared by every record that carries it: a document
+// names the same twelve signs or seven days on every line.
+class SharedNames
+{
+public:
+    QString Shared(QStringView name)
+    {
+        for (const QString& known : std::as_const(m_names)) {
+            if (known == name)
+                return known;
+        }
+        m_names.append(name.toString());
+        return m_names.constLast();
+    }
+
+private:
+    QList<QString> m_names;
+};
+
 // Weekly and daily documents differ only in the key of the name field and the record type.
 template <typename Item> QList<Item> ParseNamedItems(QStringView document, QStringView nameKey)
 {
+    const FieldKey nameField(nameKey);
+    const FieldKey textKey(u"text");
+    SharedNames names;
     QList<Item> items;
     ForEachDatedLine(document, [&](QStringView line, const QDate& weekStart) {
-        QString name = JsonStringField(line, nameKey);
-        QString text = NormalizeText(JsonStringField(line, u"text"));
+        QString decoded;
+        const QStringView name = JsonStringFieldView(line, nameField, decoded);
+        QString text = NormalizeText(JsonStringField(line, textKey));
         if (!name.isEmpty() && !text.isEmpty())
-            items.append(Item{weekStart, std::move(name), std::move(text)});
+            items.append(Item{weekStart, names.Shared(name), std::move(text)});
     });
     return items;
 }

@@ -45,7 +45,12 @@ RandomState SeededForWeek(QStringView kind, const QString& installationId, const
 
 int SeasonalWeight(const QDate& week, const QDate& itemWeekStart)
 {
-    int distance = std::abs(week.dayOfYear() - itemWeekStart.dayOfYear());
+    return SeasonalWeightOfDays(week.dayOfYear(), itemWeekStart.dayOfYear());
+}
+
+int SeasonalWeightOfDays(int weekDayOfYear, int itemDayOfYear)
+{
+    int distance = std::abs(weekDayOfYear - itemDayOfYear);
     if (distance > 183)
         distance = 366 - distance;
     if (distance <= 21)

@@ -26,5 +26,7 @@ RandomState SeededForWeek(QStringView kind, const QString& installationId, const
 // 4, 3, 2 or 1 as the two dates' days of the year lie up to 21, 45, 75 or more days apart,
 // measured round the year (366 days in every year).
 int SeasonalWeight(const QDate& week, const QDate& itemWeekStart);
+// The same from the days of the year, for a pool that weighs every item against one week.
+int SeasonalWeightOfDays(int weekDayOfYear, int itemDayOfYear);
 
 } // namespace AstroCore

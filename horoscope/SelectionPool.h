@@ -15,11 +15,14 @@ template <typename Item, typename IsEligible, typename SameGroup>
 QList<Item> DrawFromSelectionPool(const QList<Item>& items, const QDate& week, RandomState& state, int cap,
                                   IsEligible isEligible, SameGroup sameGroup)
 {
+    // The week's day of the year once, not again for every item.
+    const int weekDayOfYear = week.dayOfYear();
     QList<const Item*> pool;
     for (const Item& item : items) {
         if (!isEligible(item))
             continue;
-        for (int copies = SeasonalWeight(week, item.WeekStart); copies > 0; --copies)
+        for (int copies = SeasonalWeightOfDays(weekDayOfYear, item.WeekStart.dayOfYear()); copies > 0;
+             --copies)
             pool.append(&item);
     }
 

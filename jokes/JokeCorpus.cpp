@@ -15,9 +15,10 @@ QString EmbeddedJokesText()
 
 QList<TJokeItem> ParseJokeLines(QStringView document)
 {
+    const AstroCore::FieldKey textKey(u"text");
     QList<TJokeItem> jokes;
     AstroCore::ForEachDatedLine(document, [&](QStringView line, const QDate& weekStart) {
-        QString text = AstroCore::NormalizeText(AstroCore::JsonStringField(line, u"text"));
+        QString text = AstroCore::NormalizeText(AstroCore::JsonStringField(line, textKey));
         if (!text.isEmpty())
             jokes.append(TJokeItem{weekStart, std::move(text)});
     });

@@ -65,28 +65,38 @@ QString LowerCased(QStringView text)
 QList<QStringView> SplitLines(QStringView text)
 {
     QList<QStringView> lines;
-    const qsizetype size = text.size();
-    // The next CR and the next LF are each found with the vectorised search and kept until the lines
-    // pass them, so a document with one kind of line end is searched just once for the other.
-    const auto findFrom = [&](char16_t unit, qsizetype from) {
-        const qsizetype at = text.indexOf(QChar(unit), from);
-        return at < 0 ? size : at;
-    };
-    qsizetype nextCr = findFrom(u'\r', 0);
-    qsizetype nextLf = findFrom(u'\n', 0);
-    qsizetype start = 0;
-    while (start < size) {
-        if (nextCr < start)
-            nextCr = findFrom(u'\r', start);
-        if (nextLf < start)
-            nextLf = findFrom(u'\n', start);
-        const qsizetype end = std::min(nextCr, nextLf);
-        lines.append(text.sliced(start, end - start));
-        if (end == size)
-            break;
-        start = end + (end == nextCr && end + 1 < size && text[end + 1] == u'\n' ? 2 : 1);
-    }
+    LineReader reader(text);
+    while (const std::optional<QStringView> line = reader.Next())
+        lines.append(*line);
     return lines;
+}
+
+// The next CR and the next LF are each found with the vectorised search and kept until the lines pass
+// them, so a document with one kind of line end is searched just once for the other.
+LineReader::LineReader(QStringView text)
+    : m_text(text), m_nextCr(FindFrom(u'\r', 0)), m_nextLf(FindFrom(u'\n', 0))
+{}
+
+qsizetype LineReader::FindFrom(char16_t unit, qsizetype from) const
+{
+    const qsizetype at = m_text.indexOf(QChar(unit), from);
+    return at < 0 ? m_text.size() : at;
+}
+
+std::optional<QStringView> LineReader::Next()
+{
+    const qsizetype size = m_text.size();
+    if (m_start >= size)
+        return std::nullopt;
+    if (m_nextCr < m_start)
+        m_nextCr = FindFrom(u'\r', m_start);
+    if (m_nextLf < m_start)
+        m_nextLf = FindFrom(u'\n', m_start);
+    const qsizetype end = std::min(m_nextCr, m_nextLf);
+    const QStringView line = m_text.sliced(m_start, end - m_start);
+    const bool crLf = end == m_nextCr && end + 1 < size && m_text[end + 1] == u'\n';
+    m_start = end == size ? size : end + (crLf ? 2 : 1);
+    return line;
 }
 
 static int HexDigitValue(QChar c) noexcept

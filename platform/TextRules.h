@@ -32,6 +32,25 @@ QString LowerCased(QStringView text);
 // and LF followed by CR is two breaks.
 QList<QStringView> SplitLines(QStringView text);
 
+// The lines of SplitLines one at a time, for texts whose lines are too many to hold as a list: a
+// document of line feeds alone has as many lines as bytes.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text);
+
+    // The next line, or nothing once the text is used up.
+    std::optional<QStringView> Next();
+
+private:
+    qsizetype FindFrom(char16_t unit, qsizetype from) const;
+
+    QStringView m_text;
+    qsizetype m_start = 0;
+    qsizetype m_nextCr = 0;
+    qsizetype m_nextLf = 0;
+};
+
 // The classic text-to-integer rule: leading spaces, an optional sign, decimal digits or a
 // hexadecimal number introduced by $, x, X, 0x or 0X, and nothing after the digits.
 std::optional<int> TryTextToInt(QStringView text) noexcept;

@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <QtEndian>
+
 namespace Platform {
 
 static const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
@@ -42,13 +44,54 @@ static LeadByteRule RuleFor(uchar lead) noexcept
     return {0, 0, 0};
 }
 
+// Eight byte lanes of a word summed: each lane at most 255, so their sum fits the 16-bit lanes of the
+// first fold.
+static qsizetype SumOfLanes(quint64 lanes) noexcept
+{
+    constexpr quint64 EvenLanes = 0x00FF00FF00FF00FFULL;
+    const quint64 pairs = (lanes & EvenLanes) + ((lanes >> 8) & EvenLanes);
+    return qsizetype((pairs * 0x0001000100010001ULL) >> 48);
+}
+
+// The UTF-16 length of the text that well-formed bytes decode to: a unit for every byte that does not
+// continue a sequence, and a second one for every four-byte sequence. Malformed bytes fail before
+// their sequence is written, so the decoding never writes more than this.
+static qsizetype Utf16Length(QByteArrayView bytes) noexcept
+{
+    // Eight bytes at a time: after the shifts the top bit of a byte tells whether its top two bits are
+    // 10 (a continuation byte) or its top four 1111 (the lead of a four-byte sequence), and the counts
+    // gather in byte lanes, emptied before any lane can overflow.
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    constexpr qsizetype WordsPerRound = 255;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype units = size;
+    qsizetype i = 0;
+    while (i + 8 <= size) {
+        quint64 continuations = 0;
+        quint64 fourByteLeads = 0;
+        for (qsizetype word = 0; word < WordsPerRound && i + 8 <= size; ++word, i += 8) {
+            const quint64 bits = qFromUnaligned<quint64>(data + i);
+            continuations += (bits & ~(bits << 1) & TopBits) >> 7;
+            fourByteLeads += (bits & (bits << 1) & (bits << 2) & (bits << 3) & TopBits) >> 7;
+        }
+        units += SumOfLanes(fourByteLeads) - SumOfLanes(continuations);
+    }
+    for (; i < size; ++i) {
+        const uchar value = uchar(data[i]);
+        units += (value >= 0xF0) - ((value & 0xC0) == 0x80);
+    }
+    return units;
+}
+
 QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
 {
     if (bom == ByteOrderMark::Skip && bytes.startsWith(Utf8Bom))
         bytes = bytes.sliced(Utf8Bom.size());
 
-    // At most one UTF-16 code unit per byte, so the text is written into a buffer of that size.
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Sized exactly rather than at a unit per byte: Cyrillic text takes two bytes a letter, and the
+    // room it would leave unused stays allocated as long as the text is kept.
+    QString text(Utf16Length(bytes), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;

@@ -14,6 +14,8 @@ class tst_CorpusReader : public QObject
 private slots:
     void jsonStringField_data();
     void jsonStringField();
+    void jsonStringFieldOnLongLines_data();
+    void jsonStringFieldOnLongLines();
     void jsonUnescape_data();
     void jsonUnescape();
     void parseIsoDate_data();
@@ -77,6 +79,12 @@ void tst_CorpusReader::jsonStringField_data()
     QTest::newRow("escaped quote inside") << R"({"text": "say \"hi\"", "x": "y"})"
                                           << "text"
                                           << "say \"hi\"";
+    QTest::newRow("short u escape before the closing quote") << R"({"text": "\u41", "x": "y"})"
+                                                             << "text"
+                                                             << "A";
+    QTest::newRow("short u escape before a final lone backslash") << R"({"text": "\u41\)"
+                                                                  << "text"
+                                                                  << "A";
     QTest::newRow("leading bom and spaces") << QStringLiteral("\uFEFF  {\"text\": \"v\"}") << "text"
                                             << "v";
 }
@@ -87,6 +95,29 @@ void tst_CorpusReader::jsonStringField()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QCOMPARE(JsonStringField(line, key), value);
+}
+
+// Values of 2.4 million units made of escapes, far from their closing quote: a reader that searched
+// again up to the quote after each escape took time in the square of the length, minutes per row.
+void tst_CorpusReader::jsonStringFieldOnLongLines_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("line breaks") << R"(\n)"
+                                 << "\r\n";
+    QTest::newRow("backslashes") << R"(\\)"
+                                 << "\\";
+    QTest::newRow("u escapes") << R"(\u0416)" << QString(QChar(0x0416));
+}
+
+void tst_CorpusReader::jsonStringFieldOnLongLines()
+{
+    QFETCH(QString, pair);
+    QFETCH(QString, decoded);
+    const qsizetype repeats = 2'400'000 / pair.size();
+    const QString line = QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
+                         pair.repeated(repeats) + QStringLiteral(R"(", "root": "x"})");
+    QCOMPARE(JsonStringField(line, u"text"), decoded.repeated(repeats));
 }
 
 void tst_CorpusReader::jsonUnescape_data()

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-#include <vector>
+#include <algorithm>
 
 using namespace AstroCore;
 
@@ -21,20 +21,27 @@ QByteArray ZlibStream(const QByteArray& bytes)
     return qCompress(bytes, 9).mid(4); // qCompress puts the length in front of the stream
 }
 
-// Chunk storage that outlives the spans handed to the decoder.
+// The pieces laid out as the build step lays out chunks, in rows with a NUL after each, in storage
+// that outlives the array handed to the decoder.
 class Chunks
 {
 public:
-    explicit Chunks(const QList<QByteArray>& pieces) : m_pieces(pieces)
+    explicit Chunks(const QList<QByteArray>& pieces)
     {
-        for (const QByteArray& piece : m_pieces)
-            m_views.emplace_back(piece.constData(), piece.size());
+        qsizetype longest = 0;
+        for (const QByteArray& piece : pieces)
+            longest = std::max(longest, piece.size());
+        const qsizetype rowLength = longest + 1;
+        m_rows = QByteArray(pieces.size() * rowLength, '\0');
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            m_rows.replace(i * rowLength, pieces[i].size(), pieces[i]);
+        m_array = ChunkArray(m_rows.constData(), pieces.size(), rowLength);
     }
-    ChunkArray array() const { return m_views; }
+    ChunkArray array() const { return m_array; }
 
 private:
-    QList<QByteArray> m_pieces;
-    std::vector<QLatin1String> m_views;
+    QByteArray m_rows;
+    ChunkArray m_array;
 };
 
 QString DecodeFailure(const QByteArray& base64)
@@ -159,7 +166,7 @@ void tst_EmbeddedCorpus::compiledInCorporaAreTheShippedDocuments()
     // As built: chunks of exactly 100 characters but the last, "=" only at the very end.
     for (const ChunkArray chunks : {AstroEmbeddedData::WeeklyChunks, AstroEmbeddedData::DailyChunks}) {
         QVERIFY(!chunks.empty());
-        for (std::size_t i = 0; i + 1 < chunks.size(); ++i)
+        for (qsizetype i = 0; i + 1 < chunks.size(); ++i)
             QCOMPARE(chunks[i].size(), 100);
         QVERIFY(chunks.back().size() >= 1 && chunks.back().size() <= 100);
         const QByteArray joined = JoinChunks(chunks);

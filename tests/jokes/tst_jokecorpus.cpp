@@ -48,6 +48,7 @@ void tst_JokeCorpus::parsesRecordsInDocumentOrder()
         JokeLine("2024-03-04", R"(Первый.\n\nВторой абзац.)") + "\r\n" + " \t\r\n" +
         JokeLine("2025-01-01", "Повтор.") + "\n\r" + // LF CR: an empty line between
         JokeLine("2019-02-04", R"(Строка\nи  ещё)") + "\r" + JokeLine("2025-01-01", "Повтор.") + "\n" +
+        JokeLine(R"(2021-0\u0035-03)", "Дата с экранированной цифрой.") + "\n" +
         // A horoscope record reads as a joke: only its date and text count.
         R"({"content_type": "astro_weekly", "week_start": "2020-06-01", "sign": "Овен", )"
         R"("text": "Гороскоп."})";
@@ -56,6 +57,7 @@ void tst_JokeCorpus::parsesRecordsInDocumentOrder()
                                                       "2025-01-01 Повтор.",
                                                       "2019-02-04 Строка и ещё",
                                                       "2025-01-01 Повтор.",
+                                                      "2021-05-03 Дата с экранированной цифрой.",
                                                       "2020-06-01 Гороскоп.",
                                                   }));
 }
