@@ -147,7 +147,6 @@ def near_duplicates(entries):
     common = {stem for stem, where in index.items() if len(where) > 250}
     pairs = []
     for a, sa in enumerate(stem_sets):
-        joke = entries[a][0].parent.name == "jokes"
         shared = defaultdict(int)
         for stem in sa - common:
             for b in index[stem]:
@@ -160,7 +159,7 @@ def near_duplicates(entries):
             similar = both / len(sa | sb)
             if both >= 4 and (similar >= 0.5 or both / smaller >= 0.75):
                 pairs.append((a, b))
-            elif not joke and both >= 3 and similar >= 0.36:
+            elif both >= 3 and similar >= 0.30 and "jokes" not in (entries[a][0].parent.name, entries[b][0].parent.name):
                 pairs.append((a, b))
     return pairs
 
