@@ -7,23 +7,39 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.error_occurred || run.iterations == 0)
             continue;
-        const Timing timing{run.real_accumulated_time / double(run.iterations),
-                            run.cpu_accumulated_time / double(run.iterations)};
+        const Figures figures{{run.real_accumulated_time / double(run.iterations),
+                               run.cpu_accumulated_time / double(run.iterations)},
+                              run.counters};
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            m_medians[run.run_name.function_name] = timing;
+            m_medians[run.run_name.function_name] = figures;
         else if (run.run_type == Run::RT_Iteration)
-            m_lastRuns[run.run_name.function_name] = timing;
+            m_lastRuns[run.run_name.function_name] = figures;
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
+const RatioReporter::Figures* RatioReporter::FiguresOf(const std::string& name) const
+{
+    for (const auto* figures : {&m_medians, &m_lastRuns}) {
+        if (const auto found = figures->find(name); found != figures->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
 Timing RatioReporter::TimingOf(const std::string& name) const
 {
-    for (const auto* timings : {&m_medians, &m_lastRuns}) {
-        if (const auto found = timings->find(name); found != timings->end())
-            return found->second;
-    }
-    return {};
+    const Figures* figures = FiguresOf(name);
+    return figures != nullptr ? figures->timing : Timing{};
+}
+
+double RatioReporter::CounterOf(const std::string& name, const std::string& counter) const
+{
+    const Figures* figures = FiguresOf(name);
+    if (figures == nullptr)
+        return 0;
+    const auto found = figures->counters.find(counter);
+    return found != figures->counters.end() ? found->second.value : 0;
 }
 
 bool InitializeWithDefaults(int argc, char** argv, std::vector<std::string> defaults)

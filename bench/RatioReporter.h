@@ -15,9 +15,9 @@ struct Timing
     double cpu = 0;
 };
 
-// The console report, plus the time per iteration of every benchmark for the ratios printed after the
-// run: the median of the repetitions where there are several, as other work on the machine only ever
-// adds time.
+// The console report, plus the time per iteration and the user counters of every benchmark for the
+// figures printed after the run: the median of the repetitions where there are several, as other work
+// on the machine only ever adds time.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -25,10 +25,20 @@ public:
 
     // Zero when the benchmark did not run.
     Timing TimingOf(const std::string& name) const;
+    // Zero when the benchmark did not run or set no such counter.
+    double CounterOf(const std::string& name, const std::string& counter) const;
 
 private:
-    std::map<std::string, Timing> m_medians;
-    std::map<std::string, Timing> m_lastRuns;
+    struct Figures
+    {
+        Timing timing;
+        benchmark::UserCounters counters;
+    };
+
+    const Figures* FiguresOf(const std::string& name) const;
+
+    std::map<std::string, Figures> m_medians;
+    std::map<std::string, Figures> m_lastRuns;
 };
 
 // Initialises Google Benchmark with these flags in front of the command line's, so that a flag given

@@ -1,5 +1,5 @@
 // How long a horoscope request and a joke request take from compiled-in corpora of production size,
-// side by side with their floor: inflating the same zlib streams and decoding their UTF-8, the work
+// measured in turns with their floor: inflating the same zlib streams and decoding their UTF-8, the work
 // that no request can avoid. The ratio of the two tells what the program's own parsing, composing
 // and writing cost. Also reports the peak memory of one request of each kind.
 //
@@ -26,8 +26,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -95,47 +99,79 @@ QString InflateAndDecode(const Bench::EmbeddedChunks& corpus)
     return Platform::DecodeUtf8Strict(document, Platform::ByteOrderMark::Skip);
 }
 
-void HoroscopeDocumentBytes(benchmark::State& state)
+// The wall clock and the processor time of this thread, read together.
+Bench::Timing ClocksNow()
 {
-    const Corpora& corpora = ProductionSizeCorpora();
-    state.SetBytesProcessed(state.iterations() *
-                            (corpora.weekly.Document().size() + corpora.daily.Document().size()));
+    timespec processor{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double>(wall).count(), double(processor.tv_sec) + processor.tv_nsec * 1e-9};
 }
 
-void BM_HoroscopeRequest(benchmark::State& state)
+template <typename Work> Bench::Timing TimeOf(Work&& work)
+{
+    const Bench::Timing start = ClocksNow();
+    work();
+    const Bench::Timing end = ClocksNow();
+    return {end.wall - start.wall, end.cpu - start.cpu};
+}
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// A request and its floor, one of each in every iteration, in turns of which goes first, so that
+// neither always finds the caches as the other left them. Each pair gives a ratio of its own; the
+// median of these is the figure, as whatever else the machine does lands on a few pairs, and on the two
+// halves of a pair alike.
+template <typename Request, typename Floor>
+void MeasureSideBySide(benchmark::State& state, qsizetype documentBytes, Request&& request, Floor&& floor)
+{
+    std::vector<double> requestMs, floorMs, ratios, processorRatios;
+    bool requestFirst = true;
+    for (auto _ : state) {
+        Bench::Timing requestTime, floorTime;
+        if (requestFirst)
+            requestTime = TimeOf(request);
+        floorTime = TimeOf(floor);
+        if (!requestFirst)
+            requestTime = TimeOf(request);
+        requestFirst = !requestFirst;
+        requestMs.push_back(requestTime.wall * 1e3);
+        floorMs.push_back(floorTime.wall * 1e3);
+        ratios.push_back(requestTime.wall / floorTime.wall);
+        processorRatios.push_back(requestTime.cpu / floorTime.cpu);
+    }
+    state.counters["request_ms"] = Median(requestMs);
+    state.counters["floor_ms"] = Median(floorMs);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["cpu_ratio"] = Median(processorRatios);
+    state.SetBytesProcessed(state.iterations() * documentBytes);
+}
+
+void BM_Horoscope(benchmark::State& state)
 {
     const Corpora& corpora = ProductionSizeCorpora();
     const QString path = OutputPath(u"astro_20260330.txt");
-    for (auto _ : state)
-        HoroscopeRequest(path, corpora.weekly.Chunks(), corpora.daily.Chunks());
-    HoroscopeDocumentBytes(state);
+    MeasureSideBySide(
+        state, corpora.weekly.Document().size() + corpora.daily.Document().size(),
+        [&] { HoroscopeRequest(path, corpora.weekly.Chunks(), corpora.daily.Chunks()); },
+        [&] {
+            benchmark::DoNotOptimize(InflateAndDecode(corpora.weekly));
+            benchmark::DoNotOptimize(InflateAndDecode(corpora.daily));
+        });
 }
 
-void BM_HoroscopeFloor(benchmark::State& state)
-{
-    const Corpora& corpora = ProductionSizeCorpora();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(InflateAndDecode(corpora.weekly));
-        benchmark::DoNotOptimize(InflateAndDecode(corpora.daily));
-    }
-    HoroscopeDocumentBytes(state);
-}
-
-void BM_JokeRequest(benchmark::State& state)
+void BM_Jokes(benchmark::State& state)
 {
     const Corpora& corpora = ProductionSizeCorpora();
     const QString path = OutputPath(u"jokes_20260330.txt");
-    for (auto _ : state)
-        JokeRequest(path, corpora.jokes.Chunks());
-    state.SetBytesProcessed(state.iterations() * corpora.jokes.Document().size());
-}
-
-void BM_JokeFloor(benchmark::State& state)
-{
-    const Corpora& corpora = ProductionSizeCorpora();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(InflateAndDecode(corpora.jokes));
-    state.SetBytesProcessed(state.iterations() * corpora.jokes.Document().size());
+    MeasureSideBySide(
+        state, corpora.jokes.Document().size(), [&] { JokeRequest(path, corpora.jokes.Chunks()); },
+        [&] { benchmark::DoNotOptimize(InflateAndDecode(corpora.jokes)); });
 }
 
 constexpr double TargetRatio = 1.5;
@@ -143,17 +179,15 @@ constexpr double TargetMemoryFactor = 3.0;
 
 // The wall-clock ratio is the one held against the target; the processor-time ratio leaves out the
 // wait for the written file to reach the disk, which only the request has.
-void PrintRatio(const Bench::RatioReporter& reporter, const char* what, const char* request,
-                const char* floor)
+void PrintRatio(const Bench::RatioReporter& reporter, const char* what, const char* benchmark)
 {
-    const Bench::Timing requestTiming = reporter.TimingOf(request);
-    const Bench::Timing floorTiming = reporter.TimingOf(floor);
-    if (requestTiming.wall <= 0 || floorTiming.wall <= 0 || floorTiming.cpu <= 0)
+    const double ratio = reporter.CounterOf(benchmark, "ratio");
+    if (ratio <= 0)
         return;
-    const double ratio = requestTiming.wall / floorTiming.wall;
     std::printf("%s: request %.1f ms, floor %.1f ms, ratio %.2f (target <= %.1f: %s; processor time %.2f)\n",
-                what, requestTiming.wall * 1e3, floorTiming.wall * 1e3, ratio, TargetRatio,
-                ratio <= TargetRatio ? "met" : "MISSED", requestTiming.cpu / floorTiming.cpu);
+                what, reporter.CounterOf(benchmark, "request_ms"), reporter.CounterOf(benchmark, "floor_ms"),
+                ratio, TargetRatio, ratio <= TargetRatio ? "met" : "MISSED",
+                reporter.CounterOf(benchmark, "cpu_ratio"));
 }
 
 // What a generated corpus holds next to the production corpus it stands for.
@@ -256,8 +290,7 @@ void PrintPeakMemory(const Corpora& corpora)
 
 int main(int argc, char** argv)
 {
-    // Five repetitions of the four benchmarks, run in random order so that other work on the machine
-    // weighs on a request and its floor alike; flags given on the command line still win.
+    // Five repetitions of both benchmarks, in random order; flags given on the command line still win.
     if (!Bench::InitializeWithDefaults(
             argc, argv, {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=5"}))
         return 1;
@@ -267,20 +300,15 @@ int main(int argc, char** argv)
     PrintPeakMemory(corpora);
     std::fflush(stdout);
 
-    using BenchmarkFunction = void (*)(benchmark::State&);
-    for (const auto& [name, function] :
-         {std::pair<const char*, BenchmarkFunction>{"BM_HoroscopeRequest", BM_HoroscopeRequest},
-          {"BM_HoroscopeFloor", BM_HoroscopeFloor},
-          {"BM_JokeRequest", BM_JokeRequest},
-          {"BM_JokeFloor", BM_JokeFloor}})
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Horoscope", BM_Horoscope)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Jokes", BM_Jokes)->Unit(benchmark::kMillisecond);
     Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
 
     std::printf("\n");
-    PrintRatio(reporter, "Horoscope (a)/(b)", "BM_HoroscopeRequest", "BM_HoroscopeFloor");
-    PrintRatio(reporter, "Jokes     (c)/(d)", "BM_JokeRequest", "BM_JokeFloor");
+    PrintRatio(reporter, "Horoscope (a)/(b)", "BM_Horoscope");
+    PrintRatio(reporter, "Jokes     (c)/(d)", "BM_Jokes");
     benchmark::Shutdown();
     return 0;
 }

@@ -16,12 +16,13 @@ namespace AstroCore {
 
 namespace {
 
+constexpr char Base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 constexpr std::array<qint8, 256> Base64Values = [] {
     std::array<qint8, 256> values{};
     values.fill(-1);
-    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (int i = 0; i < 64; ++i)
-        values[uchar(alphabet[i])] = qint8(i);
+        values[uchar(Base64Alphabet[i])] = qint8(i);
     return values;
 }();
 
@@ -29,6 +30,22 @@ qint8 Base64Value(char c)
 {
     return Base64Values[uchar(c)];
 }
+
+// The value of a character already shifted to its place in a group of four, one table for each
+// place; a character outside the alphabet sets the top bit, so that a whole group is checked with
+// one test.
+constexpr quint32 NotInAlphabet = 0x80000000U;
+
+constexpr std::array<std::array<quint32, 256>, 4> Base64PlacedValues = [] {
+    std::array<std::array<quint32, 256>, 4> tables{};
+    for (int place = 0; place < 4; ++place) {
+        for (int c = 0; c < 256; ++c) {
+            const qint8 value = Base64Values[c];
+            tables[place][c] = value < 0 ? NotInAlphabet : quint32(value) << (18 - 6 * place);
+        }
+    }
+    return tables;
+}();
 
 qsizetype TotalLength(ChunkArray chunks)
 {
@@ -58,11 +75,11 @@ QByteArray DecodeBase64Leniently(ChunkArray chunks)
             // Between groups, runs of four alphabet characters (nearly the whole text) give three bytes
             // each, written as four with the fourth overwritten next: the buffer has room for it.
             while (bits == 0 && end - next >= 4) {
-                const int a = Base64Value(next[0]), b = Base64Value(next[1]);
-                const int c = Base64Value(next[2]), d = Base64Value(next[3]);
-                if ((a | b | c | d) < 0)
+                const quint32 quad =
+                    Base64PlacedValues[0][uchar(next[0])] | Base64PlacedValues[1][uchar(next[1])] |
+                    Base64PlacedValues[2][uchar(next[2])] | Base64PlacedValues[3][uchar(next[3])];
+                if (quad & NotInAlphabet)
                     break;
-                const quint32 quad = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
                 qToBigEndian(quad << 8, out);
                 out += 3;
                 next += 4;

@@ -111,12 +111,19 @@ QByteArray ReadFileBytes(const QString& path)
     if (size >= (qint64(1) << 31))
         FailWithPath(QStringLiteral("The specified file is too long."), path);
 
-    QByteArray bytes = file.read(size);
-    if (bytes.size() < size) {
-        QString message = QStringLiteral("Stream read error");
-        if (file.error() != QFileDevice::NoError)
-            message += QStringLiteral(": ") + file.errorString();
-        throw Error(message);
+    // Read into a buffer of the file's exact size: QFile::read(qint64) reserves room by its own rule
+    // (a third more for a large file), which the whole request would carry. A file that shrinks
+    // meanwhile ends the reading early; one that grows is read up to the size it had.
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 read = file.read(bytes.data() + done, size - done);
+        if (read <= 0) {
+            QString message = QStringLiteral("Stream read error");
+            if (file.error() != QFileDevice::NoError)
+                message += QStringLiteral(": ") + file.errorString();
+            throw Error(message);
+        }
+        done += read;
     }
     return bytes;
 }

@@ -71,11 +71,10 @@ QList<QStringView> SplitLines(QStringView text)
     return lines;
 }
 
-// The next CR and the next LF are each found with the vectorised search and kept until the lines pass
-// them, so a document with one kind of line end is searched just once for the other.
-LineReader::LineReader(QStringView text)
-    : m_text(text), m_nextCr(FindFrom(u'\r', 0)), m_nextLf(FindFrom(u'\n', 0))
-{}
+// The next LF is found with the vectorised search and kept until the lines pass it; a CR is looked for
+// only before it, in the line just searched and still in the cache, rather than through the whole
+// document from its start.
+LineReader::LineReader(QStringView text) : m_text(text), m_nextLf(FindFrom(u'\n', 0)) {}
 
 qsizetype LineReader::FindFrom(char16_t unit, qsizetype from) const
 {
@@ -88,13 +87,12 @@ std::optional<QStringView> LineReader::Next()
     const qsizetype size = m_text.size();
     if (m_start >= size)
         return std::nullopt;
-    if (m_nextCr < m_start)
-        m_nextCr = FindFrom(u'\r', m_start);
     if (m_nextLf < m_start)
         m_nextLf = FindFrom(u'\n', m_start);
-    const qsizetype end = std::min(m_nextCr, m_nextLf);
+    const qsizetype crAt = m_text.first(m_nextLf).indexOf(QChar(u'\r'), m_start);
+    const qsizetype end = crAt < 0 ? m_nextLf : crAt;
     const QStringView line = m_text.sliced(m_start, end - m_start);
-    const bool crLf = end == m_nextCr && end + 1 < size && m_text[end + 1] == u'\n';
+    const bool crLf = crAt >= 0 && end + 1 == m_nextLf;
     m_start = end == size ? size : end + (crLf ? 2 : 1);
     return line;
 }

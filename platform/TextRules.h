@@ -47,7 +47,6 @@ private:
 
     QStringView m_text;
     qsizetype m_start = 0;
-    qsizetype m_nextCr = 0;
     qsizetype m_nextLf = 0;
 };
 

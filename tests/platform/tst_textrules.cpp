@@ -81,6 +81,10 @@ void tst_TextRules::splitLines_data()
     QTest::newRow("crlf, cr, lf") << QStringLiteral("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
     QTest::newRow("lf cr is two breaks") << QStringLiteral("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("lone break") << QStringLiteral("\n") << QStringList{""};
+    QTest::newRow("several cr before one lf")
+        << QStringLiteral("a\rb\rc\nd\re") << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("cr then crlf") << QStringLiteral("a\r\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("final cr adds nothing") << QStringLiteral("a\nb\r") << QStringList{"a", "b"};
     QTest::newRow("nul is ordinary") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
                                      << QStringList{
                                             QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))};
