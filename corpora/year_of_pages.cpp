@@ -24,8 +24,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 7) {
-        std::fputs("usage: year_of_pages CORPORA_DIR OUT_DIR FIRST_MONDAY WEEKS JOKE_COUNT INSTALLATION_ID...\n",
-                   stderr);
+        std::fputs(
+            "usage: year_of_pages CORPORA_DIR OUT_DIR FIRST_MONDAY WEEKS JOKE_COUNT INSTALLATION_ID...\n",
+            stderr);
         return 2;
     }
     try {
@@ -35,14 +36,17 @@ int main(int argc, char* argv[])
         const int jokeCount = args[5].toInt();
         const auto weekly = AstroCore::LoadWeeklyFile(corpora + QStringLiteral("weekly_horoscopes.jsonl"));
         const auto daily = AstroCore::LoadDailyFile(corpora + QStringLiteral("daily_horoscopes.jsonl"));
-        const auto jokes = JokeCore::ParseJokeLines(AstroCore::ReadUtf8File(corpora + QStringLiteral("jokes.jsonl")));
+        const auto jokes =
+            JokeCore::ParseJokeLines(AstroCore::ReadUtf8File(corpora + QStringLiteral("jokes.jsonl")));
         for (qsizetype id = 6; id < args.size(); ++id) {
             const QString folder = args[2] + u'/' + QString::number(id - 6) + u'/';
             QDir().mkpath(folder);
             for (int i = 0; i < weeks; ++i) {
                 const QDate week = first.addDays(7 * i);
                 const QString date = week.toString(Qt::ISODate);
-                AstroCore::WriteHoroscopeFile(folder + QStringLiteral("astro_") + date + QStringLiteral(".txt"), weekly, daily, week, args[id]);
+                AstroCore::WriteHoroscopeFile(folder + QStringLiteral("astro_") + date +
+                                                  QStringLiteral(".txt"),
+                                              weekly, daily, week, args[id]);
                 JokeCore::WriteJokesFile(folder + QStringLiteral("jokes_") + date + QStringLiteral(".txt"),
                                          JokeCore::SelectJokes(jokes, jokeCount, args[id], week), week);
             }

@@ -20,13 +20,16 @@ QString GenerateHoroscopeFile(const QString& OutputFolder, const QDate& Week)
     // An override file replaces its compiled-in corpus entirely, and a broken one is no reason to
     // fall back: the editor asked for that file.
     const QString weeklyOverride = dataFolder + QStringLiteral("weekly_horoscopes.jsonl");
-    const QList<TWeeklyItem> weekly = Platform::FileExists(weeklyOverride) ? LoadWeeklyFile(weeklyOverride)
-                                                                           : ParseWeeklyItems(EmbeddedWeeklyText());
+    const QList<TWeeklyItem> weekly = Platform::FileExists(weeklyOverride)
+                                          ? LoadWeeklyFile(weeklyOverride)
+                                          : ParseWeeklyItems(EmbeddedWeeklyText());
     const QString dailyOverride = dataFolder + QStringLiteral("daily_horoscopes.jsonl");
-    const QList<TDailyItem> daily = Platform::FileExists(dailyOverride) ? LoadDailyFile(dailyOverride)
-                                                                        : ParseDailyItems(EmbeddedDailyText());
+    const QList<TDailyItem> daily = Platform::FileExists(dailyOverride)
+                                        ? LoadDailyFile(dailyOverride)
+                                        : ParseDailyItems(EmbeddedDailyText());
 
-    const QString path = outputFolder + QStringLiteral("astro_") + FormatFileDate(Week) + QStringLiteral(".txt");
+    const QString path =
+        outputFolder + QStringLiteral("astro_") + FormatFileDate(Week) + QStringLiteral(".txt");
     WriteHoroscopeFile(path, weekly, daily, Week, installationId);
     return path;
 }

@@ -13,7 +13,8 @@ void WriteHoroscopeFile(const QString& path, const QList<TWeeklyItem>& weekly, c
     QStringList lines{QStringLiteral("Астропрогноз на неделю с ") + FormatHeadingDate(Week), QString(),
                       QStringLiteral("Вариант 1"), QString()};
     for (std::size_t i = 0; i < SignNames.size(); ++i)
-        lines << ComposeWeeklyParagraph(weekly, SignNames[i], SignHeadings[i], Week, InstallationId) << QString();
+        lines << ComposeWeeklyParagraph(weekly, SignNames[i], SignHeadings[i], Week, InstallationId)
+              << QString();
     lines << QStringLiteral("------------") << QString() << QStringLiteral("Вариант 2") << QString();
     for (const QStringView dayName : DayNames) {
         // A weekday paragraph stands alone on the page, so no opener may point back to anything.
