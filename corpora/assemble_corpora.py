@@ -30,7 +30,6 @@ FIRST_WEEK = datetime.date(2023, 1, 2)
 WEEK_COUNT = 157
 JOKE_WEEKS_FROM = datetime.date(2019, 2, 4)
 JOKE_WEEKS_TO = datetime.date(2026, 3, 23)
-JOKE_WEEK_COUNT = 160
 JOKES_PER_WEEK_MAX = 10
 
 WEEKLY_LEN = (232, 627)
@@ -144,21 +143,18 @@ class Deck:
         self.sentences = list(sentences)
         self.rng = rng
         self.cards = []
-        self.drawn = 0
 
     def draw(self, accept):
         for _ in range(2):
             for i, card in enumerate(self.cards):
                 if accept(card):
                     del self.cards[i]
-                    self.drawn += 1
                     return card
             self.cards.extend(self.rng.shuffle(list(self.sentences)))
         raise Failure("bank %s has no sentence that fits" % self.name)
 
     def put_back(self, card):
         self.cards.insert(0, card)
-        self.drawn -= 1
 
 
 
