@@ -22,11 +22,11 @@ QString GenerateHoroscopeFile(const QString& OutputFolder, const QDate& Week)
     const QString weeklyOverride = dataFolder + QStringLiteral("weekly_horoscopes.jsonl");
     const QList<TWeeklyItem> weekly = Platform::FileExists(weeklyOverride)
                                           ? LoadWeeklyFile(weeklyOverride)
-                                          : ParseWeeklyItems(EmbeddedWeeklyText());
+                                          : ParseWeeklyItems(EmbeddedWeeklyDocument());
     const QString dailyOverride = dataFolder + QStringLiteral("daily_horoscopes.jsonl");
     const QList<TDailyItem> daily = Platform::FileExists(dailyOverride)
                                         ? LoadDailyFile(dailyOverride)
-                                        : ParseDailyItems(EmbeddedDailyText());
+                                        : ParseDailyItems(EmbeddedDailyDocument());
 
     const QString path =
         outputFolder + QStringLiteral("astro_") + FormatFileDate(Week) + QStringLiteral(".txt");

@@ -135,19 +135,36 @@ QString NormalizeText(QString text)
     return TrimmedText(std::move(text));
 }
 
+namespace {
+
+// Line by line, as a document may hold a line for every byte.
+template <typename View>
+void ForEachDatedLineOf(View document, const std::function<void(View line, const QDate& weekStart)>& onLine)
+{
+    const FieldKey weekStartKey(u"week_start");
+    // The date is read where it stands in the line when it holds no escape, as every real one does.
+    Platform::BasicLineReader<View> reader(document);
+    QString decoded;
+    while (const std::optional<View> line = reader.Next()) {
+        if (Platform::IsBlank(*line))
+            continue;
+        onLine(*line, ParseIsoDate(JsonStringFieldView(*line, weekStartKey, decoded)));
+    }
+}
+
+} // namespace
+
 void ForEachDatedLine(QStringView document,
                       const std::function<void(QStringView line, const QDate& weekStart)>& onLine)
 {
-    const FieldKey weekStartKey(u"week_start");
-    // Line by line, as a document may hold a line for every byte. The date is read where it stands in
-    // the line when it holds no escape, as every real one does, without a copy.
-    Platform::LineReader reader(document);
-    while (const std::optional<QStringView> line = reader.Next()) {
-        if (Platform::IsBlank(*line))
-            continue;
-        QString decoded;
-        onLine(*line, ParseIsoDate(JsonStringFieldView(*line, weekStartKey, decoded)));
-    }
+    ForEachDatedLineOf(document, onLine);
+}
+
+void ForEachDatedLine(QByteArrayView utf8Document,
+                      const std::function<void(QByteArrayView line, const QDate& weekStart)>& onLine)
+{
+    Platform::CheckUtf8Strict(utf8Document);
+    ForEachDatedLineOf(utf8Document, onLine);
 }
 
 } // namespace AstroCore

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayMatcher>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringMatcher>
@@ -22,20 +24,32 @@ public:
 
     // Where the quoted key first stands in the line, -1 if nowhere.
     qsizetype FindIn(QStringView line) const { return m_matcher.indexIn(line); }
-    qsizetype QuotedSize() const { return m_quotedSize; }
+    qsizetype FindIn(QByteArrayView utf8Line) const { return m_utf8Matcher.indexIn(utf8Line); }
+    // The length of the quoted key in the units of the line it is found in.
+    qsizetype QuotedSize(QStringView) const { return m_quotedSize; }
+    qsizetype QuotedSize(QByteArrayView) const { return m_utf8QuotedSize; }
 
 private:
+    FieldKey(const QString& quoted, const QByteArray& utf8Quoted);
+
     QStringMatcher m_matcher;
+    QByteArrayMatcher m_utf8Matcher;
     qsizetype m_quotedSize;
+    qsizetype m_utf8QuotedSize;
 };
 
 // The string value of the first quoted occurrence of the key in the line, escapes decoded; empty when
 // the key, the colon after it or a string value is missing.
 QString JsonStringField(QStringView line, QStringView key);
 QString JsonStringField(QStringView line, const FieldKey& key);
+// The same read from a line of a UTF-8 document that has passed Platform::CheckUtf8Strict: the value
+// alone is decoded, to exactly the units the line decoded as a whole would give.
+QString JsonStringField(QByteArrayView utf8Line, const FieldKey& key);
 // The same value without a copy: a view of the line where the value holds no escape, as nearly every
 // value does; otherwise a view of `decoded`, which then holds the decoded value.
 QStringView JsonStringFieldView(QStringView line, const FieldKey& key, QString& decoded);
+// A UTF-8 line has no units to view: the value is always decoded into `decoded`.
+QStringView JsonStringFieldView(QByteArrayView utf8Line, const FieldKey& key, QString& decoded);
 // Decodes the JSON escapes of a raw string value; backslash-n gives CR LF.
 QString JsonUnescape(QStringView raw);
 
@@ -51,5 +65,10 @@ QString NormalizeText(QString text);
 // otherwise be dropped.
 void ForEachDatedLine(QStringView document,
                       const std::function<void(QStringView line, const QDate& weekStart)>& onLine);
+// The same over the bytes of a UTF-8 document, checked as a whole first with the failure of
+// ReadUtf8File, and never decoded as a whole: a document as large as the text it decodes to twice over
+// would otherwise be held three times at once.
+void ForEachDatedLine(QByteArrayView utf8Document,
+                      const std::function<void(QByteArrayView line, const QDate& weekStart)>& onLine);
 
 } // namespace AstroCore

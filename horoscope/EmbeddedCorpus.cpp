@@ -101,6 +101,8 @@ QByteArray DecodeBase64Leniently(ChunkArray chunks)
     return bytes;
 }
 
+const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
 [[noreturn]] void FailDataError()
 {
     throw Platform::Error(QStringLiteral("data error"));
@@ -151,11 +153,29 @@ QByteArray JoinChunks(ChunkArray chunks)
     return text;
 }
 
+QByteArray InflateEmbeddedCorpus(ChunkArray chunks)
+{
+    QByteArray document = Inflate(DecodeBase64Leniently(chunks));
+    if (document.startsWith(Utf8Bom))
+        document.remove(0, Utf8Bom.size());
+    return document;
+}
+
 QString DecodeEmbeddedCorpus(ChunkArray chunks)
 {
     // The chunks are decoded without being joined first, and the stream is gone before the text is made.
     const QByteArray document = Inflate(DecodeBase64Leniently(chunks));
     return Platform::DecodeUtf8Strict(document, Platform::ByteOrderMark::Skip);
+}
+
+QByteArray EmbeddedWeeklyDocument()
+{
+    return InflateEmbeddedCorpus(AstroEmbeddedData::WeeklyChunks);
+}
+
+QByteArray EmbeddedDailyDocument()
+{
+    return InflateEmbeddedCorpus(AstroEmbeddedData::DailyChunks);
 }
 
 QString EmbeddedWeeklyText()

@@ -40,7 +40,11 @@ QByteArray JoinChunks(ChunkArray chunks);
 // Base64 (skipping "=" and anything outside the alphabet), then one zlib stream with its header and
 // checksum verified ("data error" otherwise), then strict UTF-8 without a leading byte-order mark.
 QString DecodeEmbeddedCorpus(ChunkArray chunks);
+// The same document as its UTF-8 bytes, not yet checked, for the readers that take them as they are.
+QByteArray InflateEmbeddedCorpus(ChunkArray chunks);
 
+QByteArray EmbeddedWeeklyDocument();
+QByteArray EmbeddedDailyDocument();
 QString EmbeddedWeeklyText();
 QString EmbeddedDailyText();
 

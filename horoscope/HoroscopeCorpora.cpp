@@ -1,6 +1,7 @@
 #include "horoscope/HoroscopeCorpora.h"
 
 #include "horoscope/CorpusReader.h"
+#include "platform/Files.h"
 
 namespace AstroCore {
 
@@ -26,13 +27,13 @@ private:
 };
 
 // Weekly and daily documents differ only in the key of the name field and the record type.
-template <typename Item> QList<Item> ParseNamedItems(QStringView document, QStringView nameKey)
+template <typename Item, typename View> QList<Item> ParseNamedItems(View document, QStringView nameKey)
 {
     const FieldKey nameField(nameKey);
     const FieldKey textKey(u"text");
     SharedNames names;
     QList<Item> items;
-    ForEachDatedLine(document, [&](QStringView line, const QDate& weekStart) {
+    ForEachDatedLine(document, [&](View line, const QDate& weekStart) {
         QString decoded;
         const QStringView name = JsonStringFieldView(line, nameField, decoded);
         QString text = NormalizeText(JsonStringField(line, textKey));
@@ -54,14 +55,24 @@ QList<TDailyItem> ParseDailyItems(QStringView document)
     return ParseNamedItems<TDailyItem>(document, u"day");
 }
 
+QList<TWeeklyItem> ParseWeeklyItems(QByteArrayView utf8Document)
+{
+    return ParseNamedItems<TWeeklyItem>(utf8Document, u"sign");
+}
+
+QList<TDailyItem> ParseDailyItems(QByteArrayView utf8Document)
+{
+    return ParseNamedItems<TDailyItem>(utf8Document, u"day");
+}
+
 QList<TWeeklyItem> LoadWeeklyFile(const QString& path)
 {
-    return ParseWeeklyItems(ReadUtf8File(path));
+    return ParseWeeklyItems(Platform::ReadFileBytes(path));
 }
 
 QList<TDailyItem> LoadDailyFile(const QString& path)
 {
-    return ParseDailyItems(ReadUtf8File(path));
+    return ParseDailyItems(Platform::ReadFileBytes(path));
 }
 
 } // namespace AstroCore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,6 +28,11 @@ struct TDailyItem
 // A line with an unreadable "week_start" fails the whole parse; one without a name or text is dropped.
 QList<TWeeklyItem> ParseWeeklyItems(QStringView document);
 QList<TDailyItem> ParseDailyItems(QStringView document);
+// The same records read straight from the bytes of a UTF-8 document (a leading byte-order mark kept as
+// part of the first line, as ReadUtf8File keeps it), which fails as ReadUtf8File would on bytes that are
+// not well-formed.
+QList<TWeeklyItem> ParseWeeklyItems(QByteArrayView utf8Document);
+QList<TDailyItem> ParseDailyItems(QByteArrayView utf8Document);
 
 QList<TWeeklyItem> LoadWeeklyFile(const QString& path);
 QList<TDailyItem> LoadDailyFile(const QString& path);

@@ -4,6 +4,7 @@
 #include "horoscope/EmbeddedCorpus.h"
 #include "horoscope/GeneratedFiles.h"
 #include "jokes/JokeEmbeddedData.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace JokeCore {
@@ -13,11 +14,18 @@ QString EmbeddedJokesText()
     return AstroCore::DecodeEmbeddedCorpus(JokeEmbeddedData::JokeChunks);
 }
 
-QList<TJokeItem> ParseJokeLines(QStringView document)
+QByteArray EmbeddedJokesDocument()
+{
+    return AstroCore::InflateEmbeddedCorpus(JokeEmbeddedData::JokeChunks);
+}
+
+namespace {
+
+template <typename View> QList<TJokeItem> ParseJokesOf(View document)
 {
     const AstroCore::FieldKey textKey(u"text");
     QList<TJokeItem> jokes;
-    AstroCore::ForEachDatedLine(document, [&](QStringView line, const QDate& weekStart) {
+    AstroCore::ForEachDatedLine(document, [&](View line, const QDate& weekStart) {
         QString text = AstroCore::NormalizeText(AstroCore::JsonStringField(line, textKey));
         if (!text.isEmpty())
             jokes.append(TJokeItem{weekStart, std::move(text)});
@@ -25,12 +33,24 @@ QList<TJokeItem> ParseJokeLines(QStringView document)
     return jokes;
 }
 
+} // namespace
+
+QList<TJokeItem> ParseJokeLines(QStringView document)
+{
+    return ParseJokesOf(document);
+}
+
+QList<TJokeItem> ParseJokeLines(QByteArrayView utf8Document)
+{
+    return ParseJokesOf(utf8Document);
+}
+
 QList<TJokeItem> LoadJokes(const QString& programFolder)
 {
     const QString overridePath = AstroCore::DataFolder(programFolder) + QStringLiteral("jokes.jsonl");
     if (Platform::FileExists(overridePath))
-        return ParseJokeLines(AstroCore::ReadUtf8File(overridePath));
-    return ParseJokeLines(EmbeddedJokesText());
+        return ParseJokeLines(Platform::ReadFileBytes(overridePath));
+    return ParseJokeLines(EmbeddedJokesDocument());
 }
 
 } // namespace JokeCore

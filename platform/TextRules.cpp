@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-QStringView TrimmedView(QStringView text) noexcept
+template <typename View> static View TrimmedOf(View text) noexcept
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -18,6 +18,11 @@ QStringView TrimmedView(QStringView text) noexcept
     return text.sliced(first, last - first);
 }
 
+QStringView TrimmedView(QStringView text) noexcept
+{
+    return TrimmedOf(text);
+}
+
 QString Trimmed(QStringView text)
 {
     return TrimmedView(text).toString();
@@ -26,6 +31,11 @@ QString Trimmed(QStringView text)
 bool IsBlank(QStringView text) noexcept
 {
     return TrimmedView(text).isEmpty();
+}
+
+bool IsBlank(QByteArrayView utf8) noexcept
+{
+    return TrimmedOf(utf8).isEmpty();
 }
 
 static constexpr char16_t LatinUpper(char16_t c) noexcept
@@ -74,28 +84,44 @@ QList<QStringView> SplitLines(QStringView text)
 // The next LF is found with the vectorised search and kept until the lines pass it; a CR is looked for
 // only before it, in the line just searched and still in the cache, rather than through the whole
 // document from its start.
-LineReader::LineReader(QStringView text) : m_text(text), m_nextLf(FindFrom(u'\n', 0)) {}
-
-qsizetype LineReader::FindFrom(char16_t unit, qsizetype from) const
+// An ASCII unit searched for as the unit of the view.
+static qsizetype IndexOfAscii(QStringView text, char unit, qsizetype from) noexcept
 {
-    const qsizetype at = m_text.indexOf(QChar(unit), from);
+    return text.indexOf(QChar(char16_t(unit)), from);
+}
+
+static qsizetype IndexOfAscii(QByteArrayView text, char unit, qsizetype from) noexcept
+{
+    return text.indexOf(unit, from);
+}
+
+template <typename View>
+BasicLineReader<View>::BasicLineReader(View text) : m_text(text), m_nextLf(FindFrom('\n', 0))
+{}
+
+template <typename View> qsizetype BasicLineReader<View>::FindFrom(char unit, qsizetype from) const
+{
+    const qsizetype at = IndexOfAscii(m_text, unit, from);
     return at < 0 ? m_text.size() : at;
 }
 
-std::optional<QStringView> LineReader::Next()
+template <typename View> std::optional<View> BasicLineReader<View>::Next()
 {
     const qsizetype size = m_text.size();
     if (m_start >= size)
         return std::nullopt;
     if (m_nextLf < m_start)
-        m_nextLf = FindFrom(u'\n', m_start);
-    const qsizetype crAt = m_text.first(m_nextLf).indexOf(QChar(u'\r'), m_start);
+        m_nextLf = FindFrom('\n', m_start);
+    const qsizetype crAt = IndexOfAscii(m_text.first(m_nextLf), '\r', m_start);
     const qsizetype end = crAt < 0 ? m_nextLf : crAt;
-    const QStringView line = m_text.sliced(m_start, end - m_start);
+    const View line = m_text.sliced(m_start, end - m_start);
     const bool crLf = crAt >= 0 && end + 1 == m_nextLf;
     m_start = end == size ? size : end + (crLf ? 2 : 1);
     return line;
 }
+
+template class BasicLineReader<QStringView>;
+template class BasicLineReader<QByteArrayView>;
 
 static int HexDigitValue(QChar c) noexcept
 {

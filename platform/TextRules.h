@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -16,9 +17,17 @@ constexpr bool IsWhiteUnit(QChar c) noexcept
     return c.unicode() <= 0x20;
 }
 
+// The same in UTF-8: every byte up to 0x20 is a character by itself, as no byte of a longer sequence
+// is below 0x80.
+constexpr bool IsWhiteUnit(char c) noexcept
+{
+    return uchar(c) <= 0x20;
+}
+
 QStringView TrimmedView(QStringView text) noexcept;
 QString Trimmed(QStringView text);
 bool IsBlank(QStringView text) noexcept;
+bool IsBlank(QByteArrayView utf8) noexcept;
 
 // Equality that folds only the Latin letters a-z to A-Z; Cyrillic and everything else must match exactly.
 bool SameTextLatin(QStringView a, QStringView b) noexcept;
@@ -33,22 +42,26 @@ QString LowerCased(QStringView text);
 QList<QStringView> SplitLines(QStringView text);
 
 // The lines of SplitLines one at a time, for texts whose lines are too many to hold as a list: a
-// document of line feeds alone has as many lines as bytes.
-class LineReader
+// document of line feeds alone has as many lines as bytes. Over UTF-8 bytes the lines end at the same
+// characters, as CR and LF never occur inside a longer sequence.
+template <typename View> class BasicLineReader
 {
 public:
-    explicit LineReader(QStringView text);
+    explicit BasicLineReader(View text);
 
     // The next line, or nothing once the text is used up.
-    std::optional<QStringView> Next();
+    std::optional<View> Next();
 
 private:
-    qsizetype FindFrom(char16_t unit, qsizetype from) const;
+    qsizetype FindFrom(char unit, qsizetype from) const;
 
-    QStringView m_text;
+    View m_text;
     qsizetype m_start = 0;
     qsizetype m_nextLf = 0;
 };
+
+using LineReader = BasicLineReader<QStringView>;
+using Utf8LineReader = BasicLineReader<QByteArrayView>;
 
 // The classic text-to-integer rule: leading spaces, an optional sign, decimal digits or a
 // hexadecimal number introduced by $, x, X, 0x or 0X, and nothing after the digits.

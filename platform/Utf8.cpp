@@ -84,6 +84,61 @@ static qsizetype Utf16Length(QByteArrayView bytes) noexcept
     return units;
 }
 
+// The well-formed sequence at the start of `bytes` (of `size` > 0 bytes): its length, with its code
+// point in `codePoint`, or 0 when it is not well-formed or is cut off by the end of the bytes.
+static int ReadSequence(const uchar* bytes, qsizetype size, char32_t& codePoint) noexcept
+{
+    const uchar lead = bytes[0];
+    const LeadByteRule rule = RuleFor(lead);
+    if (rule.length == 0 || rule.length > size)
+        return 0;
+    if (rule.length == 1) {
+        codePoint = lead;
+        return 1;
+    }
+    const uchar second = bytes[1];
+    if (second < rule.secondMin || second > rule.secondMax)
+        return 0;
+    codePoint = lead & (0xFF >> (rule.length + 1));
+    codePoint = (codePoint << 6) | (second & 0x3F);
+    for (int k = 2; k < rule.length; ++k) {
+        const uchar next = bytes[k];
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return rule.length;
+}
+
+// Decodes the bytes into `out` up to the first sequence that is not well-formed; returns where the
+// decoding stopped and where the units written end.
+struct DecodeStop
+{
+    qsizetype at;
+    char16_t* out;
+};
+
+static DecodeStop DecodeWellFormed(QByteArrayView bytes, char16_t* out) noexcept
+{
+    const uchar* const data = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        char32_t codePoint = 0;
+        const int length = ReadSequence(data + i, size - i, codePoint);
+        if (length == 0)
+            break;
+        if (codePoint > 0xFFFF) {
+            *out++ = QChar::highSurrogate(codePoint);
+            *out++ = QChar::lowSurrogate(codePoint);
+        } else {
+            *out++ = char16_t(codePoint);
+        }
+        i += length;
+    }
+    return {i, out};
+}
+
 QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
 {
     if (bom == ByteOrderMark::Skip && bytes.startsWith(Utf8Bom))
@@ -92,39 +147,43 @@ QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
     // Sized exactly rather than at a unit per byte: Cyrillic text takes two bytes a letter, and the
     // room it would leave unused stays allocated as long as the text is kept.
     QString text(Utf16Length(bytes), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+    const DecodeStop stop = DecodeWellFormed(bytes, first);
+    if (stop.at != bytes.size())
+        FailNoMapping();
+    text.truncate(stop.out - first);
+    return text;
+}
+
+void CheckUtf8Strict(QByteArrayView bytes)
+{
+    // Runs of ASCII, eight bytes at a time, need no decoding to be known well-formed.
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    const uchar* const data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
-        const uchar lead = uchar(bytes[i]);
-        const LeadByteRule rule = RuleFor(lead);
-        if (rule.length == 0 || i + rule.length > size)
-            FailNoMapping();
-        if (rule.length == 1) {
-            *out++ = lead;
-            ++i;
+        if (i + 8 <= size && (qFromUnaligned<quint64>(data + i) & TopBits) == 0) {
+            i += 8;
             continue;
         }
-        const uchar second = uchar(bytes[i + 1]);
-        if (second < rule.secondMin || second > rule.secondMax)
+        char32_t codePoint = 0;
+        const int length = ReadSequence(data + i, size - i, codePoint);
+        if (length == 0)
             FailNoMapping();
-        char32_t codePoint = lead & (0xFF >> (rule.length + 1));
-        codePoint = (codePoint << 6) | (second & 0x3F);
-        for (int k = 2; k < rule.length; ++k) {
-            const uchar next = uchar(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                FailNoMapping();
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        if (codePoint > 0xFFFF) {
-            *out++ = QChar::highSurrogate(codePoint);
-            *out++ = QChar::lowSurrogate(codePoint);
-        } else {
-            *out++ = char16_t(codePoint);
-        }
-        i += rule.length;
+        i += length;
     }
-    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+}
+
+char16_t* DecodeCheckedUtf8(QByteArrayView bytes, char16_t* out) noexcept
+{
+    return DecodeWellFormed(bytes, out).out;
+}
+
+QString DecodeCheckedUtf8(QByteArrayView bytes)
+{
+    QString text(Utf16Length(bytes), Qt::Uninitialized);
+    DecodeWellFormed(bytes, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 
