@@ -16,6 +16,10 @@ private slots:
     void jsonStringField();
     void jsonStringFieldOnLongLines_data();
     void jsonStringFieldOnLongLines();
+    void utf8LineFields_data();
+    void utf8LineFields();
+    void utf8LongLineFields_data();
+    void utf8LongLineFields();
     void jsonUnescape_data();
     void jsonUnescape();
     void parseIsoDate_data();
@@ -118,6 +122,67 @@ void tst_CorpusReader::jsonStringFieldOnLongLines()
     const QString line = QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
                          pair.repeated(repeats) + QStringLiteral(R"(", "root": "x"})");
     QCOMPARE(JsonStringField(line, u"text"), decoded.repeated(repeats));
+}
+
+// Every line above, and lines whose characters take several bytes, read from their UTF-8 bytes: the
+// value must be the one the line read as text gives.
+void tst_CorpusReader::utf8LineFields_data()
+{
+    jsonStringField_data();
+    const QString astral = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("cyrillic value") << R"({"text": "Привет, мир"})"
+                                    << "text"
+                                    << "Привет, мир";
+    QTest::newRow("several-byte characters before the key") << R"({"имя": "Ё€", "text": "v"})"
+                                                            << "text"
+                                                            << "v";
+    QTest::newRow("backslash before a cyrillic letter") << R"({"text": "\Жук"})"
+                                                        << "text"
+                                                        << "Жук";
+    QTest::newRow("backslash before an astral character") << "{\"text\": \"\\" + astral + "!\"}"
+                                                          << "text" << astral + "!";
+    QTest::newRow("line break between cyrillic letters") << R"({"text": "Ж\nЖ\"Ж"})"
+                                                         << "text"
+                                                         << "Ж\r\nЖ\"Ж";
+    QTest::newRow("u escapes of a surrogate pair") << R"({"text": "\ud83d\ude00"})"
+                                                   << "text" << astral;
+    QTest::newRow("u escape of a lone surrogate") << R"({"text": "\uD800Ж"})"
+                                                  << "text" << QString(QChar(0xD800)) + u'Ж';
+    QTest::newRow("u escape cut by a cyrillic letter") << R"({"text": "\u04Ж"})"
+                                                       << "text"
+                                                       << "04Ж";
+    QTest::newRow("unterminated cyrillic value") << R"({"text": "Ёж)"
+                                                 << "text"
+                                                 << "Ёж";
+    QTest::newRow("unterminated cyrillic value with a final backslash") << R"({"text": "Ёж\Ё\)"
+                                                                        << "text"
+                                                                        << "ЁжЁ";
+}
+
+void tst_CorpusReader::utf8LineFields()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QCOMPARE(JsonStringField(line, key), value);
+    QCOMPARE(JsonStringField(line.toUtf8(), FieldKey(key)), value);
+}
+
+void tst_CorpusReader::utf8LongLineFields_data()
+{
+    jsonStringFieldOnLongLines_data();
+    QTest::newRow("cyrillic letters and line breaks") << R"(Ж\n)"
+                                                      << "Ж\r\n";
+}
+
+void tst_CorpusReader::utf8LongLineFields()
+{
+    QFETCH(QString, pair);
+    QFETCH(QString, decoded);
+    const qsizetype repeats = 2'400'000 / pair.size();
+    const QString line = QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
+                         pair.repeated(repeats) + QStringLiteral(R"(", "root": "x"})");
+    QCOMPARE(JsonStringField(line.toUtf8(), FieldKey(u"text")), decoded.repeated(repeats));
 }
 
 void tst_CorpusReader::jsonUnescape_data()

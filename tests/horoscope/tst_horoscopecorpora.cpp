@@ -1,11 +1,16 @@
+#include "horoscope/CorpusReader.h"
+#include "horoscope/EmbeddedCorpus.h"
 #include "horoscope/HoroscopeCorpora.h"
 #include "platform/Error.h"
+
+#include "Utf8Documents.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace AstroCore;
+using namespace TestSupport;
 
 namespace {
 
@@ -33,6 +38,21 @@ QString ParseFailure(const QString& document)
     return QStringLiteral("<parsed>");
 }
 
+template <typename Item> QStringList Described(const QList<Item>& items)
+{
+    QStringList described;
+    for (const Item& item : items) {
+        const QString& name = [&]() -> const QString& {
+            if constexpr (std::is_same_v<Item, TWeeklyItem>)
+                return item.Sign;
+            else
+                return item.DayName;
+        }();
+        described << item.WeekStart.toString(Qt::ISODate) + u'|' + name + u'|' + item.Text;
+    }
+    return described;
+}
+
 } // namespace
 
 class tst_HoroscopeCorpora : public QObject
@@ -47,6 +67,9 @@ private slots:
     void dateErrorsEndTheParse_data();
     void dateErrorsEndTheParse();
     void loadFile();
+    void bytesReadAlike_data();
+    void bytesReadAlike();
+    void compiledInBytesReadAlike();
 };
 
 void tst_HoroscopeCorpora::weeklyRecords()
@@ -135,6 +158,39 @@ void tst_HoroscopeCorpora::loadFile()
     } catch (const Platform::Error& error) {
         QVERIFY(error.message().startsWith(QStringLiteral("The specified file was not found\r\n[")));
     }
+}
+
+void tst_HoroscopeCorpora::bytesReadAlike_data()
+{
+    AddUtf8DocumentRows();
+}
+
+// An override file read straight from its bytes, as a request reads it, against the same file read
+// through its decoded text.
+void tst_HoroscopeCorpora::bytesReadAlike()
+{
+    QFETCH(QByteArray, document);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("weekly_horoscopes.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(document), document.size());
+    file.close();
+
+    QCOMPARE(OutcomeOf([&] { return Described(LoadWeeklyFile(path)); }),
+             OutcomeOf([&] { return Described(ParseWeeklyItems(ReadUtf8File(path))); }));
+    QCOMPARE(OutcomeOf([&] { return Described(LoadDailyFile(path)); }),
+             OutcomeOf([&] { return Described(ParseDailyItems(ReadUtf8File(path))); }));
+}
+
+void tst_HoroscopeCorpora::compiledInBytesReadAlike()
+{
+    const QList<TWeeklyItem> weekly = ParseWeeklyItems(EmbeddedWeeklyDocument());
+    QVERIFY(!weekly.isEmpty());
+    QCOMPARE(Described(weekly), Described(ParseWeeklyItems(EmbeddedWeeklyText())));
+    const QList<TDailyItem> daily = ParseDailyItems(EmbeddedDailyDocument());
+    QVERIFY(!daily.isEmpty());
+    QCOMPARE(Described(daily), Described(ParseDailyItems(EmbeddedDailyText())));
 }
 
 QTEST_GUILESS_MAIN(tst_HoroscopeCorpora)

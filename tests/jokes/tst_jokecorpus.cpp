@@ -1,9 +1,11 @@
+#include "horoscope/CorpusReader.h"
 #include "jokes/JokeCorpus.h"
 #include "jokes/JokeEmbeddedData.h"
 #include "platform/Error.h"
 
 #include "DescribedJokes.h"
 #include "TestFiles.h"
+#include "Utf8Documents.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,9 @@ private slots:
     void overrideErrors_data();
     void overrideErrors();
     void compiledInCorpus();
+    void bytesReadAlike_data();
+    void bytesReadAlike();
+    void compiledInBytesReadAlike();
 };
 
 void tst_JokeCorpus::parsesRecordsInDocumentOrder()
@@ -173,6 +178,31 @@ void tst_JokeCorpus::compiledInCorpus()
     const QList<TJokeItem> jokes = ParseJokeLines(EmbeddedJokesText());
     QCOMPARE(jokes.size(), JokeEmbeddedData::JokeRecordCount);
     QVERIFY(jokes.size() > 30);
+}
+
+void tst_JokeCorpus::bytesReadAlike_data()
+{
+    AddUtf8DocumentRows();
+}
+
+// The override read straight from its bytes, as a request reads it, against the same file read
+// through its decoded text.
+void tst_JokeCorpus::bytesReadAlike()
+{
+    QFETCH(QByteArray, document);
+    QTemporaryDir programFolder;
+    QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("data")));
+    const QString path = programFolder.filePath(QStringLiteral("data/jokes.jsonl"));
+    QVERIFY(WriteFile(path, document));
+    QCOMPARE(OutcomeOf([&] { return Described(LoadJokes(programFolder.path())); }),
+             OutcomeOf([&] { return Described(ParseJokeLines(AstroCore::ReadUtf8File(path))); }));
+}
+
+void tst_JokeCorpus::compiledInBytesReadAlike()
+{
+    const QList<TJokeItem> jokes = ParseJokeLines(EmbeddedJokesDocument());
+    QCOMPARE(jokes.size(), JokeEmbeddedData::JokeRecordCount);
+    QCOMPARE(Described(jokes), Described(ParseJokeLines(EmbeddedJokesText())));
 }
 
 QTEST_GUILESS_MAIN(tst_JokeCorpus)

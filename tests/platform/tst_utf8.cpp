@@ -14,6 +14,11 @@ private slots:
     void wellFormed();
     void malformed_data();
     void malformed();
+    void checkedDecode_data();
+    void checkedDecode();
+    void checkFailsLikeDecode_data();
+    void checkFailsLikeDecode();
+    void checkFindsBadBytesAnywhere();
     void byteOrderMark();
     void encodeAddsByteOrderMark();
 };
@@ -69,6 +74,68 @@ void tst_Utf8::malformed()
             error.message(),
             QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
     }
+}
+
+void tst_Utf8::checkedDecode_data()
+{
+    wellFormed_data();
+}
+
+// Bytes that pass the check alone decode, piece by piece, to what the strict decoding gives.
+void tst_Utf8::checkedDecode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    CheckUtf8Strict(bytes);
+    QCOMPARE(DecodeCheckedUtf8(bytes), text);
+    QString pieces(bytes.size(), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(pieces.data());
+    pieces.truncate(DecodeCheckedUtf8(bytes, first) - first);
+    QCOMPARE(pieces, text);
+}
+
+void tst_Utf8::checkFailsLikeDecode_data()
+{
+    malformed_data();
+}
+
+void tst_Utf8::checkFailsLikeDecode()
+{
+    QFETCH(QByteArray, bytes);
+    try {
+        CheckUtf8Strict(bytes);
+        QFAIL("accepted malformed bytes");
+    } catch (const Error& error) {
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
+    }
+}
+
+// A bad byte at every place of a text long enough for the check's runs of eight ASCII bytes, against
+// the strict decoding of the same bytes.
+void tst_Utf8::checkFindsBadBytesAnywhere()
+{
+    const QByteArray text = QStringLiteral("abcdefghij Жук ijklmnopqrstu €\U0001F600 xyz").toUtf8();
+    const auto accepts = [](const QByteArray& bytes, auto read) {
+        try {
+            read(bytes);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    const auto check = [](const QByteArray& bytes) { CheckUtf8Strict(bytes); };
+    const auto decode = [](const QByteArray& bytes) { DecodeUtf8Strict(bytes, ByteOrderMark::Keep); };
+    for (const char bad : {'\x80', '\xC0', '\xE2', '\xFF'}) {
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            for (const QByteArray& bytes :
+                 {QByteArray(text).insert(at, bad), QByteArray(text).replace(at, 1, &bad, 1)}) {
+                QVERIFY2(accepts(bytes, check) == accepts(bytes, decode), bytes.toHex().constData());
+            }
+        }
+    }
+    QVERIFY(accepts(text, check));
 }
 
 void tst_Utf8::byteOrderMark()
