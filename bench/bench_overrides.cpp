@@ -88,13 +88,16 @@ const OverrideKind OverrideKinds[] = {
     {"one escape-free line", [] { return EscapeFreeLine().toUtf8() + '\n'; }},
 };
 
-// Reads each kind of file the way a request reads jokes.jsonl and reports its peak heap growth.
+// Reads each kind of file as a request reads jokes.jsonl, from the folder "data" of a program folder,
+// and reports its peak heap growth.
 void PrintOverridePeaks()
 {
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder");
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("jokes.jsonl"));
+    if (!QDir(folder.path()).mkpath(QStringLiteral("data")))
+        throw std::runtime_error("no data folder");
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("data/jokes.jsonl"));
     std::printf("Peak heap growth of reading an override file, against the file's size:\n");
     for (const OverrideKind& kind : OverrideKinds) {
         const QByteArray content = kind.content();
@@ -103,8 +106,7 @@ void PrintOverridePeaks()
             throw std::runtime_error("cannot write the override file");
         file.close();
         qsizetype jokes = 0;
-        const qint64 peak = Bench::PeakHeapGrowth(
-            [&] { jokes = JokeCore::ParseJokeLines(AstroCore::ReadUtf8File(path)).size(); });
+        const qint64 peak = Bench::PeakHeapGrowth([&] { jokes = JokeCore::LoadJokes(folder.path()).size(); });
         if (peak < 0) {
             std::printf("  %-24s not available in this build\n", kind.name);
             continue;

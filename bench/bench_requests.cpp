@@ -69,9 +69,9 @@ QString OutputPath(QStringView fileName)
 void HoroscopeRequest(const QString& path, ChunkArray weeklyChunks, ChunkArray dailyChunks)
 {
     const QList<AstroCore::TWeeklyItem> weekly =
-        AstroCore::ParseWeeklyItems(AstroCore::DecodeEmbeddedCorpus(weeklyChunks));
+        AstroCore::ParseWeeklyItems(AstroCore::InflateEmbeddedCorpus(weeklyChunks));
     const QList<AstroCore::TDailyItem> daily =
-        AstroCore::ParseDailyItems(AstroCore::DecodeEmbeddedCorpus(dailyChunks));
+        AstroCore::ParseDailyItems(AstroCore::InflateEmbeddedCorpus(dailyChunks));
     AstroCore::WriteHoroscopeFile(path, weekly, daily, Week, InstallationId);
 }
 
@@ -79,7 +79,7 @@ void HoroscopeRequest(const QString& path, ChunkArray weeklyChunks, ChunkArray d
 void JokeRequest(const QString& path, ChunkArray jokeChunks)
 {
     const QList<JokeCore::TJokeItem> jokes =
-        JokeCore::ParseJokeLines(AstroCore::DecodeEmbeddedCorpus(jokeChunks));
+        JokeCore::ParseJokeLines(AstroCore::InflateEmbeddedCorpus(jokeChunks));
     const QList<JokeCore::TJokeItem> selection =
         JokeCore::SelectJokes(jokes, JokeCount, InstallationId, Week);
     JokeCore::WriteJokesFile(path, selection, Week);
