@@ -61,7 +61,6 @@ private:
 };
 
 using LineReader = BasicLineReader<QStringView>;
-using Utf8LineReader = BasicLineReader<QByteArrayView>;
 
 // The classic text-to-integer rule: leading spaces, an optional sign, decimal digits or a
 // hexadecimal number introduced by $, x, X, 0x or 0X, and nothing after the digits.

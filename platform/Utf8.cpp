@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <array>
+
 namespace Platform {
 
 static const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
@@ -23,7 +25,7 @@ struct LeadByteRule
     uchar secondMax;
 };
 
-static LeadByteRule RuleFor(uchar lead) noexcept
+static constexpr LeadByteRule RuleOfLead(int lead) noexcept
 {
     if (lead <= 0x7F)
         return {1, 0, 0};
@@ -44,6 +46,14 @@ static LeadByteRule RuleFor(uchar lead) noexcept
     return {0, 0, 0};
 }
 
+// Looked up rather than worked out for every character: Cyrillic text opens a sequence every other byte.
+static constexpr std::array<LeadByteRule, 256> LeadByteRules = [] {
+    std::array<LeadByteRule, 256> rules{};
+    for (int lead = 0; lead < 256; ++lead)
+        rules[lead] = RuleOfLead(lead);
+    return rules;
+}();
+
 // Eight byte lanes of a word summed: each lane at most 255, so their sum fits the 16-bit lanes of the
 // first fold.
 static qsizetype SumOfLanes(quint64 lanes) noexcept
@@ -54,8 +64,7 @@ static qsizetype SumOfLanes(quint64 lanes) noexcept
 }
 
 // The UTF-16 length of the text that well-formed bytes decode to: a unit for every byte that does not
-// continue a sequence, and a second one for every four-byte sequence. Malformed bytes fail before
-// their sequence is written, so the decoding never writes more than this.
+// continue a sequence, and a second one for every four-byte sequence.
 static qsizetype Utf16Length(QByteArrayView bytes) noexcept
 {
     // Eight bytes at a time: after the shifts the top bit of a byte tells whether its top two bits are
@@ -84,106 +93,107 @@ static qsizetype Utf16Length(QByteArrayView bytes) noexcept
     return units;
 }
 
-// The well-formed sequence at the start of `bytes` (of `size` > 0 bytes): its length, with its code
-// point in `codePoint`, or 0 when it is not well-formed or is cut off by the end of the bytes.
-static int ReadSequence(const uchar* bytes, qsizetype size, char32_t& codePoint) noexcept
+// The length of the well-formed sequence at the start of `bytes` (of `size` > 0 bytes), or 0 when it
+// is not well-formed or is cut off by the end of the bytes.
+static int WellFormedLength(const uchar* bytes, qsizetype size) noexcept
 {
-    const uchar lead = bytes[0];
-    const LeadByteRule rule = RuleFor(lead);
+    const LeadByteRule& rule = LeadByteRules[bytes[0]];
     if (rule.length == 0 || rule.length > size)
         return 0;
-    if (rule.length == 1) {
-        codePoint = lead;
+    if (rule.length == 1)
         return 1;
-    }
-    const uchar second = bytes[1];
-    if (second < rule.secondMin || second > rule.secondMax)
+    if (bytes[1] < rule.secondMin || bytes[1] > rule.secondMax)
         return 0;
-    codePoint = lead & (0xFF >> (rule.length + 1));
-    codePoint = (codePoint << 6) | (second & 0x3F);
     for (int k = 2; k < rule.length; ++k) {
-        const uchar next = bytes[k];
-        if ((next & 0xC0) != 0x80)
+        if ((bytes[k] & 0xC0) != 0x80)
             return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
     }
     return rule.length;
-}
-
-// Decodes the bytes into `out` up to the first sequence that is not well-formed; returns where the
-// decoding stopped and where the units written end.
-struct DecodeStop
-{
-    qsizetype at;
-    char16_t* out;
-};
-
-static DecodeStop DecodeWellFormed(QByteArrayView bytes, char16_t* out) noexcept
-{
-    const uchar* const data = reinterpret_cast<const uchar*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        char32_t codePoint = 0;
-        const int length = ReadSequence(data + i, size - i, codePoint);
-        if (length == 0)
-            break;
-        if (codePoint > 0xFFFF) {
-            *out++ = QChar::highSurrogate(codePoint);
-            *out++ = QChar::lowSurrogate(codePoint);
-        } else {
-            *out++ = char16_t(codePoint);
-        }
-        i += length;
-    }
-    return {i, out};
 }
 
 QString DecodeUtf8Strict(QByteArrayView bytes, ByteOrderMark bom)
 {
     if (bom == ByteOrderMark::Skip && bytes.startsWith(Utf8Bom))
         bytes = bytes.sliced(Utf8Bom.size());
+    // Checked first, so that decoding needs no test but the length of each sequence.
+    CheckUtf8Strict(bytes);
+    return DecodeCheckedUtf8(bytes);
+}
 
-    // Sized exactly rather than at a unit per byte: Cyrillic text takes two bytes a letter, and the
-    // room it would leave unused stays allocated as long as the text is kept.
-    QString text(Utf16Length(bytes), Qt::Uninitialized);
-    char16_t* const first = reinterpret_cast<char16_t*>(text.data());
-    const DecodeStop stop = DecodeWellFormed(bytes, first);
-    if (stop.at != bytes.size())
-        FailNoMapping();
-    text.truncate(stop.out - first);
-    return text;
+// How many of the eight bytes of a word are known well-formed: only ASCII and two-byte sequences are
+// recognised, which is all Cyrillic text holds, and a sequence cut by the end of the word is left to
+// the next word. Anything else gives 0, and the caller reads the next sequence byte by byte.
+static qsizetype WellFormedInWord(quint64 bits) noexcept
+{
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    constexpr quint64 LowBits = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 high = bits & TopBits;
+    if (high == 0)
+        return 8;
+    const quint64 continuations = bits & ~(bits << 1) & TopBits;
+    const quint64 twoByteLeads = bits & (bits << 1) & ~(bits << 2) & TopBits;
+    // Leads C0 and C1 would start overlong forms.
+    const quint64 overlong = (bits & 0xFEFEFEFEFEFEFEFEULL) ^ 0xC0C0C0C0C0C0C0C0ULL;
+    const quint64 overlongLeads = ~(((overlong & LowBits) + LowBits) | overlong) & TopBits;
+    if ((high & ~continuations & ~twoByteLeads) != 0 || overlongLeads != 0 ||
+        continuations != (twoByteLeads << 8))
+        return 0;
+    return (twoByteLeads >> 56) != 0 ? 7 : 8;
 }
 
 void CheckUtf8Strict(QByteArrayView bytes)
 {
-    // Runs of ASCII, eight bytes at a time, need no decoding to be known well-formed.
-    constexpr quint64 TopBits = 0x8080808080808080ULL;
     const uchar* const data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
-        if (i + 8 <= size && (qFromUnaligned<quint64>(data + i) & TopBits) == 0) {
-            i += 8;
-            continue;
+        if (i + 8 <= size) {
+            const qsizetype wellFormed = WellFormedInWord(qFromLittleEndian<quint64>(data + i));
+            if (wellFormed != 0) {
+                i += wellFormed;
+                continue;
+            }
         }
-        char32_t codePoint = 0;
-        const int length = ReadSequence(data + i, size - i, codePoint);
+        const int length = WellFormedLength(data + i, size - i);
         if (length == 0)
             FailNoMapping();
         i += length;
     }
 }
 
+// Checked bytes need no test but the length of each sequence, which its lead byte tells.
 char16_t* DecodeCheckedUtf8(QByteArrayView bytes, char16_t* out) noexcept
 {
-    return DecodeWellFormed(bytes, out).out;
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = in + bytes.size();
+    while (in != end) {
+        const uchar lead = in[0];
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++in;
+        } else if (lead < 0xE0) {
+            *out++ = char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F));
+            in += 2;
+        } else if (lead < 0xF0) {
+            *out++ = char16_t((lead & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F));
+            in += 3;
+        } else {
+            const char32_t codePoint =
+                char32_t(lead & 0x07) << 18 | (in[1] & 0x3F) << 12 | (in[2] & 0x3F) << 6 | (in[3] & 0x3F);
+            *out++ = QChar::highSurrogate(codePoint);
+            *out++ = QChar::lowSurrogate(codePoint);
+            in += 4;
+        }
+    }
+    return out;
 }
 
 QString DecodeCheckedUtf8(QByteArrayView bytes)
 {
+    // Sized exactly rather than at a unit per byte: Cyrillic text takes two bytes a letter, and the
+    // room it would leave unused stays allocated as long as the text is kept.
     QString text(Utf16Length(bytes), Qt::Uninitialized);
-    DecodeWellFormed(bytes, reinterpret_cast<char16_t*>(text.data()));
+    DecodeCheckedUtf8(bytes, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 
