@@ -7,6 +7,19 @@
 
 using namespace AstroCore;
 
+namespace {
+
+constexpr qsizetype LongLineUnits = 2'400'000;
+
+// A record whose text is the escape pair repeated to a long line, far from its closing quote.
+QString LongTextLine(const QString& pair)
+{
+    return QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
+           pair.repeated(LongLineUnits / pair.size()) + QStringLiteral(R"(", "root": "x"})");
+}
+
+} // namespace
+
 class tst_CorpusReader : public QObject
 {
     Q_OBJECT
@@ -118,10 +131,7 @@ void tst_CorpusReader::jsonStringFieldOnLongLines()
 {
     QFETCH(QString, pair);
     QFETCH(QString, decoded);
-    const qsizetype repeats = 2'400'000 / pair.size();
-    const QString line = QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
-                         pair.repeated(repeats) + QStringLiteral(R"(", "root": "x"})");
-    QCOMPARE(JsonStringField(line, u"text"), decoded.repeated(repeats));
+    QCOMPARE(JsonStringField(LongTextLine(pair), u"text"), decoded.repeated(LongLineUnits / pair.size()));
 }
 
 // Every line above, and lines whose characters take several bytes, read from their UTF-8 bytes: the
@@ -179,10 +189,8 @@ void tst_CorpusReader::utf8LongLineFields()
 {
     QFETCH(QString, pair);
     QFETCH(QString, decoded);
-    const qsizetype repeats = 2'400'000 / pair.size();
-    const QString line = QStringLiteral(R"({"week_start": "2020-01-06", "text": ")") +
-                         pair.repeated(repeats) + QStringLiteral(R"(", "root": "x"})");
-    QCOMPARE(JsonStringField(line.toUtf8(), FieldKey(u"text")), decoded.repeated(repeats));
+    QCOMPARE(JsonStringField(LongTextLine(pair).toUtf8(), FieldKey(u"text")),
+             decoded.repeated(LongLineUnits / pair.size()));
 }
 
 void tst_CorpusReader::jsonUnescape_data()
