@@ -6,12 +6,12 @@
 // For every identifier (numbered from 0 in the order given) and every week it writes
 // OUT_DIR/<number>/astro_<yyyy-mm-dd>.txt and OUT_DIR/<number>/jokes_<yyyy-mm-dd>.txt.
 
-#include "horoscope/CorpusReader.h"
 #include "horoscope/HoroscopeCorpora.h"
 #include "horoscope/HoroscopeFile.h"
 #include "jokes/JokeCorpus.h"
 #include "jokes/JokeFile.h"
 #include "jokes/JokeSelection.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
         const auto weekly = AstroCore::LoadWeeklyFile(corpora + QStringLiteral("weekly_horoscopes.jsonl"));
         const auto daily = AstroCore::LoadDailyFile(corpora + QStringLiteral("daily_horoscopes.jsonl"));
         const auto jokes =
-            JokeCore::ParseJokeLines(AstroCore::ReadUtf8File(corpora + QStringLiteral("jokes.jsonl")));
+            JokeCore::ParseJokeLines(Platform::ReadFileBytes(corpora + QStringLiteral("jokes.jsonl")));
         for (qsizetype id = 6; id < args.size(); ++id) {
             const QString folder = args[2] + u'/' + QString::number(id - 6) + u'/';
             QDir().mkpath(folder);
